@@ -1,0 +1,18 @@
+# hourbook_add_test(<name> LABEL <core|gui|dbus> SOURCES <files...> LIBS <targets...>
+#                   [ENVIRONMENT <VAR=value...>])
+# Builds one GoogleTest executable and registers each of its tests with ctest
+# under the given label, so that one layer can be run alone (ctest -L core).
+include(GoogleTest)
+function(hourbook_add_test name)
+  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  set(env ${T_ENVIRONMENT})
+  if(T_LABEL STREQUAL "gui")
+    list(APPEND env QT_QPA_PLATFORM=offscreen)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${env}"
+    TEST_PREFIX "${T_LABEL}.")
+endfunction()

@@ -1,0 +1,66 @@
+#include "Timestamp.h"
+
+#include "Clock.h"
+
+#include <climits>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
+namespace hb {
+
+namespace {
+
+class SystemClock : public Clock {
+public:
+    Timestamp Read() const override { return Timestamp(static_cast<std::int32_t>(std::time(nullptr))); }
+};
+
+const SystemClock g_systemClock;
+const Clock* g_clock = &g_systemClock;
+
+} // namespace
+
+void SetClock(const Clock* clock) { g_clock = clock ? clock : &g_systemClock; }
+
+Timestamp Now() { return g_clock->Read(); }
+
+Timestamp MakeLocalTime(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm fields{};
+    fields.tm_year = year - 1900;
+    fields.tm_mon = month - 1;
+    fields.tm_mday = day;
+    fields.tm_hour = hour;
+    fields.tm_min = minute;
+    fields.tm_sec = second;
+    fields.tm_isdst = -1;
+    const std::time_t t = std::mktime(&fields);
+    if (t < INT32_MIN || t > INT32_MAX)
+        return Timestamp(-1);
+    return Timestamp(static_cast<std::int32_t>(t));
+}
+
+std::tm LocalFields(Timestamp t)
+{
+    const std::time_t value = t.Count();
+    std::tm fields{};
+    localtime_r(&value, &fields);
+    return fields;
+}
+
+std::string FormatTime(Timestamp t, const char* pattern)
+{
+    // Names of months, weekdays and AM/PM are always the "C" ones, whatever
+    // locale the desktop has set for the process.
+    const std::tm fields = LocalFields(t);
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::put_time(&fields, pattern);
+    std::string text = std::move(out).str();
+    if (text.size() >= 128)
+        text.clear();
+    return text;
+}
+
+} // namespace hb
