@@ -6,6 +6,7 @@
 // Press, the scripted desktop of the tests calls the same two operations.
 
 #include "resources/DialogTemplate.h"
+#include "resources/ResourceIds.h"
 
 #include <cstddef>
 #include <map>
@@ -14,10 +15,6 @@
 #include <vector>
 
 namespace hb {
-
-// Ending ids of the standard buttons.
-inline constexpr int kIdOk = 1;
-inline constexpr int kIdCancel = 2;
 
 // Room of the buffer a text is read back into, terminator included: a text
 // read back with room for 255 characters uses 256.

@@ -34,6 +34,8 @@ struct ControlTemplate {
     int width = 0;
     int height = 0;
     TextAlign align = TextAlign::Left;
+    bool readOnly = false;   // an edit field that shows a value only
+    bool disabled = false;   // grayed when the dialog opens
 };
 
 struct DialogTemplate {
