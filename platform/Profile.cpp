@@ -1,0 +1,187 @@
+#include "Profile.h"
+
+#include "ProfileText.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <pwd.h>
+#include <random>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace hb {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool EqualNoCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+fs::path HomeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir)
+        return entry->pw_dir;
+    return fs::current_path();
+}
+
+// The whole file, or nothing when it does not exist; false when it exists but
+// cannot be read.
+bool ReadWholeFile(const fs::path& path, std::optional<std::string>& content)
+{
+    content.reset();
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status))
+        return !ec || ec == std::errc::no_such_file_or_directory;
+    if (!fs::is_regular_file(status))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad())
+        return false;
+    content = std::move(buffer).str();
+    return true;
+}
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes the bytes to a new file beside the target and renames it over the
+// target; an existing target's permissions carry over.
+bool ReplaceFile(const fs::path& target, const std::string& bytes)
+{
+    struct stat old {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    std::random_device random;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const fs::path temp = target.parent_path()
+            / ("." + target.filename().string() + "." + std::to_string(random()) + ".tmp");
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        bool ok = WriteAll(fd, bytes);
+        if (ok && existed)
+            ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+        ok = ::fsync(fd) == 0 && ok;
+        ok = ::close(fd) == 0 && ok;
+        if (ok)
+            ok = ::rename(temp.c_str(), target.c_str()) == 0;
+        if (!ok)
+            ::unlink(temp.c_str());
+        return ok;
+    }
+    return false;
+}
+
+bool SafeEntry(std::string_view section, std::string_view key, std::string_view value)
+{
+    const auto hasBreak = [](std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; };
+    if (hasBreak(section) || hasBreak(key) || hasBreak(value))
+        return false;
+    return !key.empty() && key.find('=') == std::string_view::npos && section.find(']') == std::string_view::npos;
+}
+
+} // namespace
+
+fs::path SettingsFolder()
+{
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    fs::path base = (config && *config && fs::path(config).is_absolute()) ? fs::path(config) : HomeFolder() / ".config";
+    return base / "hourbook";
+}
+
+fs::path ProfileFilePath(const std::string& file)
+{
+    fs::path path(file);
+    if (!path.has_parent_path())
+        path = SettingsFolder() / path;
+    std::error_code ec;
+    if (fs::exists(path, ec))
+        return path;
+    // Among several files whose names differ only in case, the first in byte
+    // order is taken, so that every read and write uses the same one.
+    const std::string wanted = path.filename().string();
+    std::optional<fs::path> found;
+    for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path name = it->path().filename();
+        if (EqualNoCase(name.string(), wanted) && (!found || name < found->filename()))
+            found = it->path();
+    }
+    return found ? *found : path;
+}
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultText,
+                                    std::size_t bufferSize, const std::string& file)
+{
+    std::optional<std::string> content;
+    std::optional<std::string> value;
+    if (ReadWholeFile(ProfileFilePath(file), content) && content)
+        value = FindProfileValue(*content, section, key);
+    return FitProfileBuffer(value ? std::string_view(*value) : defaultText, bufferSize);
+}
+
+int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue, const std::string& file)
+{
+    std::optional<std::string> content;
+    if (!ReadWholeFile(ProfileFilePath(file), content) || !content)
+        return defaultValue;
+    const auto value = FindProfileValue(*content, section, key);
+    return value ? ProfileDecimal(*value) : defaultValue;
+}
+
+bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
+                               const std::string& file)
+{
+    if (!SafeEntry(section, key, value))
+        return false;
+    fs::path path = ProfileFilePath(file);
+    std::error_code ec;
+    if (fs::is_symlink(path, ec)) {
+        path = fs::canonical(path, ec);
+        if (ec)
+            return false;
+    }
+    fs::create_directories(path.parent_path(), ec);
+    if (ec)
+        return false;
+    std::optional<std::string> content;
+    if (!ReadWholeFile(path, content))
+        return false;
+    return ReplaceFile(path, SetProfileValue(content.value_or(std::string()), section, key, value));
+}
+
+} // namespace hb

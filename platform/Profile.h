@@ -1,0 +1,37 @@
+#pragma once
+// Private initialisation files in the program's settings folder: read a value
+// with a default into a buffer of given size, read it as a number, write it.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace hb {
+
+// $XDG_CONFIG_HOME/hourbook, or ~/.config/hourbook when that is not set.
+std::filesystem::path SettingsFolder();
+
+// The file a profile name stands for: a bare name lives in the settings
+// folder. An existing file whose name differs only in letter case is the same
+// file ("Hourbook.ini" and "hourbook.ini").
+std::filesystem::path ProfileFilePath(const std::string& file);
+
+// The key's value, or the default text when the file, section or key is
+// missing, cut to fit a buffer of bufferSize bytes with its terminator.
+std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultText,
+                                    std::size_t bufferSize, const std::string& file);
+
+// The key's value as a decimal number (see ProfileDecimal), or the default
+// when the file, section or key is missing.
+int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue, const std::string& file);
+
+// Sets the key, creating the folder, file, section and key as needed. The
+// file is replaced whole by a completely written new one, so a failure leaves
+// the old file as it was. False when the file could not be read or written,
+// or when a name or the value holds a line break, or the key is empty or
+// holds "=", or the section holds "]": such text would change other entries.
+bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
+                               const std::string& file);
+
+} // namespace hb

@@ -1,0 +1,31 @@
+#pragma once
+// The text of a private initialisation file: lines "[section]" open a section,
+// lines "key=value" hold values. Section and key names are found without
+// regard to case; every other line is kept byte for byte.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hb {
+
+// The value of the key in the first section of that name, without the white
+// space around it and without one pair of matching quotes enclosing it;
+// nothing when the section or the key is missing.
+std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section, std::string_view key);
+
+// The text with the key set to the value: the key's line is replaced, or a
+// line is added at the end of the section, or the section is added at the end
+// of the text. New lines end like the text's first line (CR LF or LF).
+std::string SetProfileValue(std::string_view text, std::string_view section, std::string_view key, std::string_view value);
+
+// Decimal conversion of a profile value: leading white space skipped, an
+// optional sign, then digits up to the first other character; no digits give
+// 0. Values beyond the range of int give its nearest end.
+int ProfileDecimal(std::string_view text);
+
+// The first bufferSize - 1 bytes of the text (none for a size of 0), cut
+// before a UTF-8 character that would not fit whole.
+std::string FitProfileBuffer(std::string_view text, std::size_t bufferSize);
+
+} // namespace hb

@@ -1,0 +1,90 @@
+#include "platform/Profile.h"
+
+#include "tests/platform/ProfileTestFolder.h"
+
+#include <gtest/gtest.h>
+
+
+namespace hb {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProfileFile : public ::testing::Test {
+protected:
+    test::ProfileTestFolder folder;
+};
+
+TEST_F(ProfileFile, SettingsFolderFollowsXdgConfigHome)
+{
+    EXPECT_EQ(SettingsFolder(), folder.Folder());
+    EXPECT_EQ(ProfileFilePath("Hourbook.ini"), folder.Folder() / "Hourbook.ini");
+}
+
+TEST_F(ProfileFile, MissingFileGivesDefaultsAndCreatesNothing)
+{
+    EXPECT_EQ(GetPrivateProfileString("Files", "DatabaseFile", "", 256, "hourbook.ini"), "");
+    EXPECT_EQ(GetPrivateProfileString("CommentBox", "State", "CHECKED", 32, "hourbook.ini"), "CHECKED");
+    EXPECT_EQ(GetPrivateProfileString("CommentBox", "State", "CHECKED", 4, "hourbook.ini"), "CHE");
+    EXPECT_EQ(GetPrivateProfileInt("ReminderInterval", "Value", 32000, "hourbook.ini"), 32000);
+    EXPECT_FALSE(fs::exists(folder.Folder()));
+}
+
+TEST_F(ProfileFile, WriteCreatesFolderFileSectionAndKey)
+{
+    ASSERT_TRUE(WritePrivateProfileString("WindowSize", "Width", "330", "Hourbook.ini"));
+    ASSERT_TRUE(WritePrivateProfileString("WindowSize", "Height", "280", "Hourbook.ini"));
+    ASSERT_TRUE(WritePrivateProfileString("Files", "DatabaseFile", "/tmp/a b.tim", "Hourbook.ini"));
+    EXPECT_EQ(folder.ReadFile("Hourbook.ini"),
+              "[WindowSize]\nWidth=330\nHeight=280\n[Files]\nDatabaseFile=/tmp/a b.tim\n");
+    EXPECT_EQ(GetPrivateProfileString("files", "databasefile", "", 256, "hourbook.ini"), "/tmp/a b.tim");
+    EXPECT_EQ(GetPrivateProfileInt("WINDOWSIZE", "height", 0, "hourbook.ini"), 280);
+}
+
+TEST_F(ProfileFile, NamesDifferingInCaseAreOneFile)
+{
+    folder.WriteFile("HOURBOOK.INI", "[Files]\nDatabaseFile=old.tim\n");
+    ASSERT_TRUE(WritePrivateProfileString("Files", "DatabaseFile", "new.tim", "Hourbook.ini"));
+    EXPECT_EQ(GetPrivateProfileString("Files", "DatabaseFile", "", 256, "hourbook.ini"), "new.tim");
+    EXPECT_EQ(folder.ReadFile("HOURBOOK.INI"), "[Files]\nDatabaseFile=new.tim\n");
+    EXPECT_FALSE(fs::exists(folder.Folder() / "Hourbook.ini"));
+}
+
+TEST_F(ProfileFile, WriteKeepsOtherLinesAndPermissionsAndLeavesNoTemporaryFile)
+{
+    const std::string before = "; my settings\r\n[Files]\r\nDatabaseFile=a.tim\r\n\r\n[Other]\r\n  odd line\r\n";
+    folder.WriteFile("Hourbook.ini", before);
+    fs::permissions(folder.Folder() / "Hourbook.ini", fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WritePrivateProfileString("FILES", "DatabaseFile", "b.tim", "Hourbook.ini"));
+    ASSERT_TRUE(WritePrivateProfileString("Other", "Key", "v", "Hourbook.ini"));
+    EXPECT_EQ(folder.ReadFile("Hourbook.ini"),
+              "; my settings\r\n[Files]\r\nDatabaseFile=b.tim\r\n\r\n[Other]\r\n  odd line\r\nKey=v\r\n");
+    EXPECT_EQ(fs::status(folder.Folder() / "Hourbook.ini").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.Folder()))
+        ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(ProfileFile, RefusesTextThatWouldChangeOtherEntries)
+{
+    folder.WriteFile("Hourbook.ini", "[Files]\nDatabaseFile=a.tim\n");
+    EXPECT_FALSE(WritePrivateProfileString("Files", "DatabaseFile", "x.tim\n[WindowSize]\nWidth=1", "Hourbook.ini"));
+    EXPECT_FALSE(WritePrivateProfileString("Files", "Data=base", "x", "Hourbook.ini"));
+    EXPECT_FALSE(WritePrivateProfileString("Files", "", "x", "Hourbook.ini"));
+    EXPECT_FALSE(WritePrivateProfileString("Fi]les", "Key", "x", "Hourbook.ini"));
+    EXPECT_FALSE(WritePrivateProfileString("Fi\rles", "Key", "x", "Hourbook.ini"));
+    EXPECT_EQ(folder.ReadFile("Hourbook.ini"), "[Files]\nDatabaseFile=a.tim\n");
+}
+
+TEST_F(ProfileFile, SomethingThatIsNotAFileIsNeitherReadNorReplaced)
+{
+    fs::create_directories(folder.Folder() / "Hourbook.ini" / "inside");
+    EXPECT_EQ(GetPrivateProfileString("Files", "DatabaseFile", "none", 256, "Hourbook.ini"), "none");
+    EXPECT_FALSE(WritePrivateProfileString("Files", "DatabaseFile", "x", "Hourbook.ini"));
+    EXPECT_TRUE(fs::is_directory(folder.Folder() / "Hourbook.ini" / "inside"));
+}
+
+} // namespace
+} // namespace hb
