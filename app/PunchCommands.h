@@ -1,0 +1,22 @@
+#pragma once
+// Punching the selected project in and out, choosing another project while
+// punched in, and the question before the desktop session ends.
+
+#include "PunchTarget.h"
+
+#include <string>
+
+namespace hb {
+
+// True when the punch went ahead (and the database was saved, or its save
+// showed why not).
+bool RunPunchIn(PunchTarget& target);
+bool RunPunchOut(PunchTarget& target);
+
+// The list's selection moved to the entry with this text.
+void ChangeSelectedProject(PunchTarget& target, const std::string& entryText);
+
+// The desktop session is about to end: offers to punch out; always true.
+bool QueryEndSession(PunchTarget& target);
+
+} // namespace hb
