@@ -1,0 +1,41 @@
+#include "CommandTable.h"
+
+#include "commands/Commands.h"
+
+#include "resources/ResourceIds.h"
+
+#include <algorithm>
+
+namespace hb {
+namespace {
+
+constexpr CommandEntry kCommands[] = {
+    {kIdPunchIn, PunchInCommand},
+    {kIdPunchOut, PunchOutCommand},
+    {kIdComments, CommentsCommand},
+    {kCmdExit, ExitCommand},
+    {kCmdHelpIndex, HelpCommand},
+    {kCmdNew, NewCommand},
+    {kCmdOpen, OpenCommand},
+    {kCmdSaveAs, SaveAsCommand},
+    {kCmdAppend, AppendCommand},
+    {kCmdAddProject, AddProjectCommand},
+    {kCmdDeleteProject, DeleteProjectCommand},
+    {kCmdAbout, AboutCommand},
+};
+
+} // namespace
+
+std::span<const CommandEntry> CommandTable()
+{
+    return kCommands;
+}
+
+CommandHandler FindCommand(int id)
+{
+    const auto table = CommandTable();
+    const auto it = std::find_if(table.begin(), table.end(), [id](const CommandEntry& e) { return e.id == id; });
+    return it == table.end() ? nullptr : it->handler;
+}
+
+} // namespace hb

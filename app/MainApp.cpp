@@ -1,0 +1,103 @@
+#include "MainApp.h"
+
+#include "MainWindow.h"
+#include "PunchCommands.h"
+#include "Settings.h"
+
+#include "dialogs/SessionCommentDlg.h"
+#include "platform/Desktop.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace hb {
+namespace {
+
+// The file failed in the middle of reading: the same report as the Open
+// command gives for a file error.
+Message ReadFailureMessage(const std::string& path, int error)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%x.", static_cast<unsigned>(error));
+    return {"Opening " + std::filesystem::path(path).filename().string() + " returned 0x" + text,
+            "File Open Error", MessageButtons::Ok, MessageIcon::Exclamation};
+}
+
+} // namespace
+
+CMainApp::CMainApp(Desktop& desktop, MainWindowHook onMainWindow)
+    : m_desktop(desktop)
+    , m_onMainWindow(std::move(onMainWindow))
+{
+}
+
+CMainApp::~CMainApp() = default;
+
+bool CMainApp::InitInstance()
+{
+    // 1. The frame window with its stored size.
+    m_pMainWindow = std::make_unique<CMainWindow>(m_desktop, *this);
+    QObject::connect(m_pMainWindow.get(), &CMainWindow::closeRequested, [this] { ExitInstance(); });
+    if (m_onMainWindow)
+        m_onMainWindow(*m_pMainWindow);
+
+    // 2. The controls.
+    m_pMainWindow->CreateControls();
+
+    // 3. Shown and painted at once.
+    m_pMainWindow->show();
+    m_pMainWindow->repaint();
+
+    // 4. to 6. The saved database, or the note that there is none.
+    const std::string path = ReadDatabaseFileSetting();
+    if (!path.empty()) {
+        m_pMainWindow->SetDatabasePath(path);
+        if (m_pMainWindow->OpenDatabaseInWindow())
+            m_pMainWindow->UpdateCommandStates();
+        else if (const int error = m_pMainWindow->ReadFailure())
+            ShowMessage(ReadFailureMessage(path, error));
+    } else {
+        ShowMessage({"There is no database file name saved in your hourbook.ini file. You will need to use \"New\" "
+                     "or \"Open\" from the \"File\" menu",
+                     "FYI", MessageButtons::Ok, MessageIcon::None});
+        m_pMainWindow->SetDatabasePath("Untitled");
+    }
+
+    // 7. The data exchange service starts here, with the path read in step 4
+    //    (or "Untitled") as its topic.
+
+    // 8. and 9. The reminder.
+    m_pMainWindow->SetReminderInterval(ReadReminderIntervalSetting());
+    m_pMainWindow->StartReminderTimer();
+    return true;
+}
+
+void CMainApp::ExitInstance()
+{
+    // The data exchange service is taken down here, before the window.
+    if (!m_pMainWindow)
+        return;
+    m_pMainWindow.release()->deleteLater();
+    QCoreApplication::quit();
+}
+
+bool CMainApp::QueryEndSession()
+{
+    if (!m_pMainWindow)
+        return true;
+    return hb::QueryEndSession(*m_pMainWindow);
+}
+
+MessageAnswer CMainApp::ShowMessage(const Message& message)
+{
+    return m_desktop.ShowMessage(message);
+}
+
+bool CMainApp::AskSessionDescription(std::string& description)
+{
+    return hb::AskSessionDescription(m_desktop, description);
+}
+
+} // namespace hb

@@ -1,0 +1,49 @@
+#pragma once
+// The application object: brings the program up in its start-up steps, takes
+// it down on the close request, answers the end-of-session query, and gives
+// the time-log data its messages and description dialog through the Desktop.
+
+#include "core/Messages.h"
+
+#include <functional>
+#include <memory>
+
+namespace hb {
+
+class CMainWindow;
+class Desktop;
+
+inline constexpr char kApplicationName[] = "HOURBOOK";
+
+class CMainApp : public UserPrompts {
+public:
+    // The hook learns of the main window as soon as it exists, so that the
+    // desktop can make it the owner of message boxes and dialogs.
+    using MainWindowHook = std::function<void(CMainWindow&)>;
+
+    explicit CMainApp(Desktop& desktop, MainWindowHook onMainWindow = {});
+    ~CMainApp() override;
+
+    CMainApp(const CMainApp&) = delete;
+    CMainApp& operator=(const CMainApp&) = delete;
+
+    // The start-up steps; true in every case.
+    bool InitInstance();
+    // Tears down the main window; safe to run more than once.
+    void ExitInstance();
+    // Whether the desktop session may end: offers to punch out, answers yes.
+    bool QueryEndSession();
+
+    CMainWindow* MainWindow() const { return m_pMainWindow.get(); }
+
+    // UserPrompts
+    MessageAnswer ShowMessage(const Message& message) override;
+    bool AskSessionDescription(std::string& description) override;
+
+private:
+    Desktop& m_desktop;
+    MainWindowHook m_onMainWindow;
+    std::unique_ptr<CMainWindow> m_pMainWindow;
+};
+
+} // namespace hb

@@ -1,0 +1,401 @@
+#include "MainWindow.h"
+
+#include "ClientArea.h"
+#include "CommandTable.h"
+#include "CommentsBox.h"
+#include "IconLabel.h"
+#include "ProjectList.h"
+#include "PunchCommands.h"
+#include "Settings.h"
+
+#include "core/DatabaseFile.h"
+#include "platform/Desktop.h"
+#include "platform/DisplayText.h"
+#include "platform/Icons.h"
+#include "resources/MainMenu.h"
+#include "resources/ResourceIds.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+
+namespace hb {
+namespace {
+
+constexpr char kInitialTitle[] = "Quorvel Hourbook";
+constexpr char kUntitled[] = "Untitled";
+constexpr char kNoDatabaseTitle[] = "Specify a database file.";
+constexpr char kNoticeLine[] = "Select a project, then punch in when work starts and out when it stops.";
+constexpr int kLabelTimerPeriodMs = 60000;
+constexpr int kReminderTimerPeriodMs = 1000;
+
+} // namespace
+
+CMainWindow::CMainWindow(Desktop& desktop, UserPrompts& prompts)
+    : m_desktop(desktop)
+    , m_prompts(prompts)
+{
+    m_nWindowWidth = ReadWindowWidthSetting();
+    m_nWindowHeight = ReadWindowHeightSetting();
+
+    setWindowTitle(kInitialTitle);
+    setWindowIcon(ProgramIcon());
+    BuildMenu();
+    m_pClient = new ClientArea(*this);
+    setCentralWidget(m_pClient);
+    move(0, 0);
+    resize(m_nWindowWidth, m_nWindowHeight);
+
+    // The client size is measured before the first size notification, so
+    // that notification finds no change and keeps the stored window size.
+    layout()->activate();
+    m_nClientWidth = m_pClient->width();
+    m_nClientHeight = m_pClient->height();
+
+    m_labelTimer.setInterval(kLabelTimerPeriodMs);
+    connect(&m_labelTimer, &QTimer::timeout, this, &CMainWindow::OnLabelTimerTick);
+    m_reminderTimer.setInterval(kReminderTimerPeriodMs);
+    connect(&m_reminderTimer, &QTimer::timeout, this, &CMainWindow::OnReminderTimerTick);
+}
+
+CMainWindow::~CMainWindow() = default;
+
+void CMainWindow::BuildMenu()
+{
+    for (const MenuPopup& popup : MainMenu()) {
+        QMenu* menu = menuBar()->addMenu(ToDisplayText(popup.text));
+        for (const MenuItem& item : popup.items) {
+            QAction* action = menu->addAction(ToDisplayText(item.text));
+            action->setEnabled(!item.grayed);
+            const int command = item.command;
+            connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+            m_menuActions[command] = action;
+        }
+    }
+}
+
+QPushButton* CMainWindow::AddButton(const char* text, int id)
+{
+    auto* button = new QPushButton(text, m_pClient);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->installEventFilter(this);
+    connect(button, &QPushButton::clicked, this, [this, id] { RunCommand(id); });
+    return button;
+}
+
+void CMainWindow::CreateControls()
+{
+    LayoutControls();
+    m_nIconLabelLength = ReadIconMaxLengthSetting();
+
+    m_pPunchIn = AddButton("Punch In", kIdPunchIn);
+    m_pPunchOut = AddButton("Punch Out", kIdPunchOut);
+    m_pStatus = AddButton("Status", kIdStatus);
+    m_pQuit = AddButton("Quit", kCmdExit);
+
+    const bool checked = ReadCommentBoxSetting();
+    m_pComments = new CommentsBox("Comments?", m_pClient);
+    m_pComments->setFocusPolicy(Qt::StrongFocus);
+    connect(m_pComments, &QCheckBox::clicked, this, [this] { RunCommand(kIdComments); });
+    m_pComments->setChecked(checked);
+
+    m_pList = new QListWidget(m_pClient);
+    m_pList->setFocusPolicy(Qt::StrongFocus);
+    m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_pList, &QListWidget::itemSelectionChanged, this, &CMainWindow::OnListSelectionChanged);
+    connect(m_pList, &QListWidget::itemDoubleClicked, this, [this] { RunCommand(kIdPunchIn); });
+
+    // The keyboard focus cycles in creation order.
+    setTabOrder(m_pPunchIn, m_pPunchOut);
+    setTabOrder(m_pPunchOut, m_pStatus);
+    setTabOrder(m_pStatus, m_pQuit);
+    setTabOrder(m_pQuit, m_pComments);
+    setTabOrder(m_pComments, m_pList);
+
+    PlaceControls();
+}
+
+void CMainWindow::PlaceControls()
+{
+    const auto place = [](QWidget* widget, const Rect& r) { widget->setGeometry(r.left, r.top, r.width, r.height); };
+    place(m_pPunchIn, m_layout.ButtonAt(m_layout.punchInTop));
+    place(m_pPunchOut, m_layout.ButtonAt(m_layout.punchOutTop));
+    place(m_pStatus, m_layout.ButtonAt(m_layout.statusTop));
+    place(m_pQuit, m_layout.ButtonAt(m_layout.quitTop));
+    place(m_pComments, m_layout.ButtonAt(m_layout.commentsTop));
+    place(m_pList, m_layout.List());
+}
+
+QPushButton* CMainWindow::Button(int id) const
+{
+    switch (id) {
+    case kIdPunchIn: return m_pPunchIn;
+    case kIdPunchOut: return m_pPunchOut;
+    case kIdStatus: return m_pStatus;
+    case kCmdExit: return m_pQuit;
+    default: return nullptr;
+    }
+}
+
+QAction* CMainWindow::MenuAction(int command) const
+{
+    const auto it = m_menuActions.find(command);
+    return it == m_menuActions.end() ? nullptr : it->second;
+}
+
+void CMainWindow::SetDatabasePath(const std::string& path)
+{
+    m_databasePath = path;
+    setWindowTitle(ToDisplayText(path));
+    if (path != kUntitled)
+        WriteDatabaseFileSetting(path);
+}
+
+bool CMainWindow::OpenDatabaseInWindow()
+{
+    OpenedDatabase opened = OpenDatabaseFile(m_databasePath, m_prompts);
+    m_nReadFailure = opened.outcome == OpenOutcome::ReadFailed ? opened.systemError : 0;
+    m_pDatabase = std::move(opened.database);
+    if (!m_pDatabase) {
+        m_databasePath.clear();
+        m_listEntries.clear();
+        m_filling = true;
+        m_pList->clear();
+        m_filling = false;
+        SetPunchIcon(0);
+        setWindowTitle(kNoDatabaseTitle);
+        return false;
+    }
+    FillProjectList();
+    SetPunchIcon(PunchIconFor(m_pDatabase.get()));
+    return true;
+}
+
+void CMainWindow::FillProjectList()
+{
+    m_filling = true;
+    m_pList->clear();
+    m_listEntries.clear();
+    if (m_pDatabase) {
+        m_listEntries = ProjectListEntries(*m_pDatabase);
+        for (const std::string& name : m_listEntries)
+            m_pList->addItem(ToDisplayText(name));
+        const int row = ProjectListSelection(m_listEntries, *m_pDatabase);
+        if (row >= 0)
+            m_pList->setCurrentRow(row);
+    }
+    m_filling = false;
+}
+
+void CMainWindow::UpdateCommandStates()
+{
+    const bool open = m_pDatabase != nullptr;
+    for (const int command : DatabaseCommandIds())
+        if (QAction* action = MenuAction(command))
+            action->setEnabled(open);
+    if (open && !m_pDatabase->m_pSelected) {
+        m_filling = true;
+        m_pList->clearSelection();
+        m_pList->setCurrentRow(-1);
+        m_filling = false;
+    }
+    SetPunchLooks(PunchLooksFor(m_pDatabase.get()));
+}
+
+void CMainWindow::SetPunchIcon(int icon)
+{
+    m_nPunchIcon = icon;
+    RedrawPunchIcon();
+}
+
+void CMainWindow::RedrawPunchIcon()
+{
+    const PaintLayout paint = LayoutPaint(m_nClientWidth, m_nClientHeight);
+    m_pClient->repaint(paint.iconLeft, paint.iconTop, kPunchIconSquare, kPunchIconSquare);
+}
+
+void CMainWindow::SetPunchLooks(PunchLooks looks)
+{
+    m_pPunchIn->setDown(looks.punchInPushed);
+    m_pPunchOut->setDown(looks.punchOutPushed);
+}
+
+bool CMainWindow::IsCommentsChecked() const
+{
+    return m_pComments->checkState() == Qt::Checked;
+}
+
+bool CMainWindow::SaveDatabase()
+{
+    return SaveDatabaseFile(m_databasePath, *m_pDatabase, m_prompts);
+}
+
+void CMainWindow::LayoutControls()
+{
+    m_layout = hb::LayoutControls(m_nClientWidth, m_nClientHeight);
+}
+
+void CMainWindow::UpdateIconLabel()
+{
+    if (const auto text = IconLabelText(m_pDatabase.get(), Now(), m_nIconLabelLength))
+        setWindowTitle(ToDisplayText(*text));
+}
+
+void CMainWindow::RunCommand(int id)
+{
+    if (const CommandHandler handler = FindCommand(id))
+        handler(*this);
+}
+
+void CMainWindow::SetReminderInterval(std::int32_t seconds)
+{
+    m_reminder.SetInterval(seconds);
+}
+
+void CMainWindow::StartReminderTimer()
+{
+    m_reminderTimer.start();
+}
+
+void CMainWindow::OnLabelTimerTick()
+{
+    if (m_labelTicks.Tick())
+        UpdateIconLabel();
+}
+
+void CMainWindow::OnReminderTimerTick()
+{
+    if (!m_reminder.Tick())
+        return;
+    raise();
+    activateWindow();
+}
+
+void CMainWindow::ToggleComments()
+{
+    switch (m_pComments->checkState()) {
+    case Qt::Unchecked:
+        m_pComments->setCheckState(Qt::Checked);
+        WriteCommentBoxSetting(true);
+        break;
+    case Qt::Checked:
+        m_pComments->setCheckState(Qt::Unchecked);
+        WriteCommentBoxSetting(false);
+        break;
+    default:
+        m_prompts.ShowMessage({"A very strange thing has just happened.", "FYI", MessageButtons::Ok, MessageIcon::None});
+        break;
+    }
+}
+
+void CMainWindow::Paint(QPainter& painter)
+{
+    const int w = m_nClientWidth;
+    const int h = m_nClientHeight;
+    const PaintLayout paint = LayoutPaint(w, h);
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(m_pClient->palette().window());
+    const QFontMetrics metrics = painter.fontMetrics();
+
+    painter.drawText(paint.projectListX, paint.projectListBaseline, QStringLiteral("Project List"));
+    const QString title = QStringLiteral("Hourbook");
+    painter.drawText(CenteredTextX(w, metrics.horizontalAdvance(title)), paint.titleBaseline, title);
+    const QString notice = QString::fromUtf8(kNoticeLine);
+    painter.drawText(CenteredTextX(w, metrics.horizontalAdvance(notice)), NoticeBaseline(h, metrics.height()), notice);
+
+    if (m_nPunchIcon != 0)
+        painter.drawPixmap(paint.iconLeft, paint.iconTop, hb::PunchIcon(m_nPunchIcon));
+}
+
+void CMainWindow::OnClientResized(int clientWidth, int clientHeight)
+{
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    m_nWindowWidth += clientWidth - m_nClientWidth;
+    m_nWindowHeight += clientHeight - m_nClientHeight;
+    m_nClientWidth = clientWidth;
+    m_nClientHeight = clientHeight;
+    WriteWindowSizeSetting(m_nWindowWidth, m_nWindowHeight);
+    if (!m_pList)
+        return;
+    LayoutControls();
+    PlaceControls();
+    m_pClient->repaint();
+}
+
+void CMainWindow::OnListSelectionChanged()
+{
+    if (m_filling)
+        return;
+    const int row = m_pList->currentRow();
+    const std::string text =
+        row >= 0 && static_cast<std::size_t>(row) < m_listEntries.size() ? m_listEntries[static_cast<std::size_t>(row)]
+                                                                         : std::string();
+    ChangeSelectedProject(*this, text);
+}
+
+void CMainWindow::OnMinimised()
+{
+    m_labelTimer.start();
+    m_labelTimerEverStarted = true;
+    UpdateIconLabel();
+}
+
+void CMainWindow::OnRestored()
+{
+    if (m_labelTimerEverStarted)
+        m_labelTimer.stop();
+    setWindowTitle(ToDisplayText(m_databasePath));
+}
+
+void CMainWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit closeRequested();
+}
+
+void CMainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    const Qt::WindowStates now = windowState();
+    if (now & Qt::WindowMaximized) {
+        // The window is never maximised.
+        setWindowState(now & ~Qt::WindowMaximized);
+        return;
+    }
+    if ((now & Qt::WindowMinimized) && !(old & Qt::WindowMinimized))
+        OnMinimised();
+    else if (!(now & Qt::WindowMinimized) && (old & Qt::WindowMinimized))
+        OnRestored();
+}
+
+void CMainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1)
+        RunCommand(kCmdHelpIndex);
+}
+
+bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter presses a focused push button, as in a dialog box.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (auto* button = qobject_cast<QPushButton*>(watched)) {
+                button->click();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace hb

@@ -1,0 +1,154 @@
+#pragma once
+// The program's one top-level window: the project list, the punch buttons,
+// the "Comments?" box, the painted texts and punch icon, the menu, and the
+// open database with its path.
+
+#include "Layout.h"
+#include "PunchTarget.h"
+#include "Timers.h"
+
+#include "core/Database.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QListWidget;
+class QPainter;
+class QPushButton;
+
+namespace hb {
+
+class ClientArea;
+class CommentsBox;
+class Desktop;
+
+class CMainWindow : public QMainWindow, public PunchTarget {
+    Q_OBJECT
+public:
+    // Creates the frame window with its stored size and the menu; the
+    // controls come with CreateControls.
+    CMainWindow(Desktop& desktop, UserPrompts& prompts);
+    ~CMainWindow() override;
+
+    void CreateControls();
+
+    void SetDatabasePath(const std::string& path);
+    bool OpenDatabaseInWindow();
+    // The system's error number when the last OpenDatabaseInWindow failed in
+    // the middle of reading the file (a failure it leaves to its caller to
+    // report), else 0.
+    int ReadFailure() const { return m_nReadFailure; }
+    void FillProjectList();
+    void UpdateCommandStates() override;
+    void RedrawPunchIcon();
+    void LayoutControls();
+    void UpdateIconLabel();
+
+    // Runs the handler of a command id from the command table; ids without a
+    // handler do nothing.
+    void RunCommand(int id);
+
+    // Sets the reminder interval and restarts its countdown.
+    void SetReminderInterval(std::int32_t seconds);
+    void SetIconLabelLength(std::int16_t length) { m_nIconLabelLength = length; }
+
+    // Timer ticks: 1 refreshes the minimised label, 2 counts the reminder.
+    void OnLabelTimerTick();
+    void OnReminderTimerTick();
+
+    // "Comments?" box click.
+    void ToggleComments();
+
+    // What the client area asks for.
+    void Paint(QPainter& painter);
+    void OnClientResized(int clientWidth, int clientHeight);
+
+    // PunchTarget
+    CDatabase* OpenDatabase() override { return m_pDatabase.get(); }
+    UserPrompts& Prompts() override { return m_prompts; }
+    bool IsCommentsChecked() const override;
+    bool SaveDatabase() override;
+    void SetPunchIcon(int icon) override;
+    void SetPunchLooks(PunchLooks looks) override;
+
+    // For the commands that replace or read the open database.
+    Desktop& GetDesktop() { return m_desktop; }
+    const std::string& DatabasePath() const { return m_databasePath; }
+    void ReplaceDatabase(std::unique_ptr<CDatabase> database) { m_pDatabase = std::move(database); }
+
+    // Whether Append asks before it merges: until the question is first answered Yes.
+    bool AskBeforeAppend() const { return m_bAskBeforeAppend; }
+    void SetAskBeforeAppend(bool ask) { m_bAskBeforeAppend = ask; }
+
+    // What tests and the screenshot hook look at.
+    int PunchIcon() const { return m_nPunchIcon; }
+    std::int16_t IconLabelLength() const { return m_nIconLabelLength; }
+    const ReminderCountdown& Reminder() const { return m_reminder; }
+    QSize StoredWindowSize() const { return {m_nWindowWidth, m_nWindowHeight}; }
+    QListWidget* ProjectList() const { return m_pList; }
+    QPushButton* Button(int id) const;
+    CommentsBox* Comments() const { return m_pComments; }
+    QAction* MenuAction(int command) const;
+    bool IsLabelTimerRunning() const { return m_labelTimer.isActive(); }
+    bool IsReminderTimerRunning() const { return m_reminderTimer.isActive(); }
+    void StartReminderTimer();
+
+signals:
+    // The close request: whatever asked for it, the application runs its
+    // exit step.
+    void closeRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenu();
+    QPushButton* AddButton(const char* text, int id);
+    void PlaceControls();
+    void OnListSelectionChanged();
+    void OnMinimised();
+    void OnRestored();
+
+    Desktop& m_desktop;
+    UserPrompts& m_prompts;
+
+    std::string m_databasePath;
+    std::unique_ptr<CDatabase> m_pDatabase;
+    ClientArea* m_pClient = nullptr;
+    QListWidget* m_pList = nullptr;
+    QPushButton* m_pPunchIn = nullptr;
+    QPushButton* m_pPunchOut = nullptr;
+    QPushButton* m_pStatus = nullptr;
+    QPushButton* m_pQuit = nullptr;
+    CommentsBox* m_pComments = nullptr;
+    int m_nPunchIcon = 0;
+    std::int16_t m_nIconLabelLength = 0;
+    ReminderCountdown m_reminder;
+    int m_nWindowWidth = 0;
+    int m_nWindowHeight = 0;
+    int m_nClientWidth = 0;
+    int m_nClientHeight = 0;
+    LabelTickCounter m_labelTicks;
+
+    ControlLayout m_layout;
+    std::vector<std::string> m_listEntries; // the names behind the list rows, as bytes
+    std::map<int, QAction*> m_menuActions;
+    QTimer m_labelTimer;
+    QTimer m_reminderTimer;
+    bool m_labelTimerEverStarted = false;
+    bool m_filling = false;
+    bool m_bAskBeforeAppend = true;
+    int m_nReadFailure = 0;
+};
+
+} // namespace hb

@@ -1,0 +1,21 @@
+#pragma once
+// The handlers of the command table, one file each in this folder.
+
+namespace hb {
+
+class CMainWindow;
+
+void PunchInCommand(CMainWindow& window);
+void PunchOutCommand(CMainWindow& window);
+void CommentsCommand(CMainWindow& window);
+void ExitCommand(CMainWindow& window);
+void HelpCommand(CMainWindow& window);
+void NewCommand(CMainWindow& window);
+void OpenCommand(CMainWindow& window);
+void SaveAsCommand(CMainWindow& window);
+void AppendCommand(CMainWindow& window);
+void AddProjectCommand(CMainWindow& window);
+void DeleteProjectCommand(CMainWindow& window);
+void AboutCommand(CMainWindow& window);
+
+} // namespace hb

@@ -1,0 +1,12 @@
+#include "Commands.h"
+
+#include "app/MainWindow.h"
+
+namespace hb {
+
+void CommentsCommand(CMainWindow& window)
+{
+    window.ToggleComments();
+}
+
+} // namespace hb

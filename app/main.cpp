@@ -1,0 +1,35 @@
+// Hourbook: starts the application object on the real desktop and runs the
+// message loop until the main window is closed.
+
+#include "MainApp.h"
+#include "MainWindow.h"
+
+#include "platform/Icons.h"
+#include "platform/QtDesktop.h"
+
+#include <QApplication>
+#include <QSessionManager>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(hb::kApplicationName);
+    QApplication::setQuitOnLastWindowClosed(false);
+    hb::RegisterCompiledResources();
+
+    hb::QtDesktop desktop;
+    hb::CMainApp app(desktop, [&desktop](hb::CMainWindow& window) { desktop.SetMainWindow(&window); });
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, [&app](QSessionManager& manager) {
+        // The answer is always yes; the question to punch out first needs
+        // the session manager's leave to show a box.
+        if (manager.allowsInteraction()) {
+            app.QueryEndSession();
+            manager.release();
+        }
+    });
+    app.InitInstance();
+    const int result = QApplication::exec();
+    app.ExitInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
+}
