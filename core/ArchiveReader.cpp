@@ -1,0 +1,134 @@
+#include "ArchiveReader.h"
+
+#include "ArchiveError.h"
+#include "ArchiveRecords.h"
+#include "ArchiveTags.h"
+#include "Database.h"
+
+namespace hb {
+
+const unsigned char* ArchiveReader::Take(std::size_t count)
+{
+    if (m_bytes.size() - m_position < count)
+        throw ArchiveError(ArchiveError::EndOfData);
+    const auto* at = reinterpret_cast<const unsigned char*>(m_bytes.data()) + m_position;
+    m_position += count;
+    return at;
+}
+
+std::uint16_t ArchiveReader::ReadU16()
+{
+    const unsigned char* b = Take(2);
+    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+}
+
+std::int16_t ArchiveReader::ReadI16() { return static_cast<std::int16_t>(ReadU16()); }
+
+std::uint32_t ArchiveReader::ReadU32()
+{
+    const std::uint32_t low = ReadU16();
+    const std::uint32_t high = ReadU16();
+    return low | (high << 16);
+}
+
+std::string ArchiveReader::ReadText()
+{
+    std::size_t length = *Take(1);
+    if (length == 0xFF)
+        length = ReadU16();
+    const unsigned char* text = Take(length);
+    return std::string(reinterpret_cast<const char*>(text), length);
+}
+
+ArchiveClass ArchiveReader::ReadClassRecord()
+{
+    if (m_items.size() + 1 > kFirstNumberOverLimit)
+        throw ArchiveError(ArchiveError::BadReference);
+    const std::uint16_t schema = ReadU16();
+    const std::uint16_t nameLength = ReadU16();
+    if (nameLength >= kMaxClassNameLength)
+        throw ArchiveError(ArchiveError::ClassNotFound);
+    const unsigned char* name = Take(nameLength);
+    const auto cls = FindArchiveClass(std::string_view(reinterpret_cast<const char*>(name), nameLength));
+    if (!cls)
+        throw ArchiveError(ArchiveError::ClassNotFound);
+    if (schema != kArchiveSchema)
+        throw ArchiveError(ArchiveError::SchemaMismatch);
+    m_items.push_back({true, *cls, nullptr});
+    return *cls;
+}
+
+ArchiveReader::Head ArchiveReader::ReadHead()
+{
+    const std::uint16_t tag = ReadU16();
+    if (tag == kNullTag)
+        return {Head::Null, ArchiveClass::Database, nullptr};
+    if (tag == kNewClassTag)
+        return {Head::New, ReadClassRecord(), nullptr};
+    const bool isNewObject = (tag & kClassTagBit) != 0;
+    const std::size_t number = tag & ~kClassTagBit;
+    if (number == 0 || number > m_items.size())
+        throw ArchiveError(ArchiveError::BadReference);
+    const Item& item = m_items[number - 1];
+    if (item.isClass != isNewObject)
+        throw ArchiveError(ArchiveError::BadReference);
+    return {isNewObject ? Head::New : Head::Earlier, item.cls, item.object};
+}
+
+template <class T>
+std::unique_ptr<T> ArchiveReader::ReadNew(const Head& head, ArchiveClass expected)
+{
+    if (head.cls != expected)
+        throw ArchiveError(ArchiveError::WrongClass);
+    auto object = std::make_unique<T>();
+    m_items.push_back({false, head.cls, object.get()});
+    Load(*object, *this);
+    return object;
+}
+
+template <class T>
+T* ArchiveReader::ReadEarlier(ArchiveClass expected)
+{
+    const Head head = ReadHead();
+    if (head.kind == Head::Null)
+        return nullptr;
+    if (head.cls != expected)
+        throw ArchiveError(ArchiveError::WrongClass);
+    if (head.kind == Head::New)
+        throw ArchiveError(ArchiveError::BadReference);
+    return static_cast<T*>(head.object);
+}
+
+std::unique_ptr<CDatabase> ArchiveReader::ReadDatabase()
+{
+    const Head head = ReadHead();
+    if (head.kind == Head::Null)
+        return nullptr;
+    // Nothing has a number yet, so the root is a new object.
+    return ReadNew<CDatabase>(head, ArchiveClass::Database);
+}
+
+std::unique_ptr<CProject> ArchiveReader::ReadProjectElement()
+{
+    const Head head = ReadHead();
+    if (head.kind == Head::Null)
+        throw ArchiveError(ArchiveError::WrongClass);
+    if (head.kind == Head::Earlier)
+        throw ArchiveError(ArchiveError::BadReference);
+    return ReadNew<CProject>(head, ArchiveClass::Project);
+}
+
+std::unique_ptr<CSession> ArchiveReader::ReadSessionElement()
+{
+    const Head head = ReadHead();
+    if (head.kind == Head::Null)
+        throw ArchiveError(ArchiveError::WrongClass);
+    if (head.kind == Head::Earlier)
+        throw ArchiveError(ArchiveError::BadReference);
+    return ReadNew<CSession>(head, ArchiveClass::Session);
+}
+
+CProject* ArchiveReader::ReadProjectReference() { return ReadEarlier<CProject>(ArchiveClass::Project); }
+CSession* ArchiveReader::ReadSessionReference() { return ReadEarlier<CSession>(ArchiveClass::Session); }
+
+} // namespace hb

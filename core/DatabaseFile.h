@@ -1,0 +1,68 @@
+#pragma once
+// Database files on disk: reading one into a new database, saving a database
+// with a ".BAK" copy of the file it replaces, the backup's name, and merging
+// one database into another.
+
+#include "ArchiveError.h"
+#include "Database.h"
+#include "Messages.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace hb {
+
+// What OpenDatabaseFile did. Every outcome but ReadFailed has already been
+// shown to the user; ReadFailed is left to the caller, which reports it as a
+// file error with systemError (an errno value).
+enum class OpenOutcome {
+    Opened,        // database holds the database read
+    NoDatabase,    // the file's first tag is 00 00: no database, no message
+    CannotOpen,    // "File %s failed to open." shown; systemError set
+    NotADatabase,  // "File %s could not be read?" shown; archiveCause set
+    CloseFailed,   // "CFileException on delete. File %s could not be read?" shown; systemError set
+    ReadFailed,    // the system failed while reading; nothing shown; systemError set
+};
+
+struct OpenedDatabase {
+    OpenOutcome outcome = OpenOutcome::NoDatabase;
+    std::unique_ptr<CDatabase> database;            // only for Opened
+    int systemError = 0;                            // errno for CannotOpen, CloseFailed, ReadFailed
+    std::optional<ArchiveError::Cause> archiveCause; // for NotADatabase
+};
+
+// Reads the whole file at path (only a regular file, or a link to one).
+// Messages have the caption "FYI" and no icon.
+OpenedDatabase OpenDatabaseFile(const std::string& path, MessageSink& messages);
+
+struct SaveOptions {
+    // Flush the new file and its folder to the disk before and after the
+    // rename that puts it in place. Off only where losing the last save in a
+    // power cut does not matter (benchmarks).
+    bool syncToDisk = true;
+};
+
+// Writes the database to path so that a failure never leaves a half-written
+// file: the archive goes to a new file in the same folder, which replaces the
+// database file only once complete; the replaced file becomes the ".BAK" copy.
+// An existing file keeps its permission bits; a symbolic link is saved through
+// to the file it points at, with the backup beside that file. On failure the
+// database file and its backup stay as they were and one "FYI" message names
+// the file and the cause. True if the database was written completely.
+bool SaveDatabaseFile(const std::string& path, const CDatabase& database, MessageSink& messages,
+                      const SaveOptions& options = {});
+
+// The backup of a database file: the file name cut at its first "." with
+// ".BAK" appended, in the same directory ("DATA/WORK.TIM" -> "DATA/WORK.BAK").
+std::string BackupNameFor(const std::string& path);
+
+// Moves every project of source into destination, first to last. A project
+// whose name equals that of a project already in destination (including one
+// appended before it) gives its sessions to the first such project, behind
+// its own, and is destroyed; the others are appended with their sessions and
+// open session.
+// The destination's selection does not change; source ends empty.
+void AppendDatabase(CDatabase& source, CDatabase& destination);
+
+} // namespace hb

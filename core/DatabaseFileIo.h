@@ -1,0 +1,29 @@
+#pragma once
+// System calls behind the database file operations, with errno kept for the
+// messages. Each gives 0 on success or the errno value of the failure.
+
+#include <string>
+#include <string_view>
+
+namespace hb {
+
+// Reads everything from an open descriptor to its end.
+int ReadAll(int fd, std::string& bytes);
+// Writes all bytes, resuming after interruptions and short writes.
+int WriteAll(int fd, std::string_view bytes);
+// Flushes a folder's entries (a rename in it) to the disk.
+int SyncFolder(const std::string& folder);
+
+// The folder part of a path ("." for a bare name) and the last component.
+std::string FolderOf(const std::string& path);
+std::string FileNameOf(const std::string& path);
+
+// Follows symbolic links (also a dangling one) to the path of the file that
+// the link finally names; a path that is not a link comes back unchanged.
+// ELOOP after 40 links.
+int ResolveLinks(const std::string& path, std::string& resolved);
+
+// The cause of a failure in plain words, e.g. "the disk is full".
+std::string PlainSystemError(int error);
+
+} // namespace hb
