@@ -15,13 +15,6 @@ constexpr CommandEntry kCommands[] = {
     {kIdComments, CommentsCommand},
     {kCmdExit, ExitCommand},
     {kCmdHelpIndex, HelpCommand},
-    {kCmdNew, NewCommand},
-    {kCmdOpen, OpenCommand},
-    {kCmdSaveAs, SaveAsCommand},
-    {kCmdAppend, AppendCommand},
-    {kCmdAddProject, AddProjectCommand},
-    {kCmdDeleteProject, DeleteProjectCommand},
-    {kCmdAbout, AboutCommand},
 };
 
 } // namespace

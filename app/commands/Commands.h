@@ -10,12 +10,5 @@ void PunchOutCommand(CMainWindow& window);
 void CommentsCommand(CMainWindow& window);
 void ExitCommand(CMainWindow& window);
 void HelpCommand(CMainWindow& window);
-void NewCommand(CMainWindow& window);
-void OpenCommand(CMainWindow& window);
-void SaveAsCommand(CMainWindow& window);
-void AppendCommand(CMainWindow& window);
-void AddProjectCommand(CMainWindow& window);
-void DeleteProjectCommand(CMainWindow& window);
-void AboutCommand(CMainWindow& window);
 
 } // namespace hb
