@@ -1,0 +1,37 @@
+#include "ReportFile.h"
+
+#include "platform/Desktop.h"
+
+namespace hb {
+
+std::optional<std::string> AskReportFileName(Desktop& desktop)
+{
+    FileDialogSpec spec;
+    spec.title = "Write Report to File";
+    spec.filterName = "Report Files (*.txt)";
+    spec.filterPattern = "*.txt";
+    spec.defaultSuffix = "txt";
+    spec.initialDirectory = ".";
+    spec.confirmOverwrite = true;
+    spec.pathMustExist = true;
+    return desktop.ChooseSaveFile(spec);
+}
+
+bool WriteReportFile(const std::string& path, Desktop& desktop, const std::function<void(ReportText&)>& writer)
+{
+    FileSink file(path);
+    ReportText text(file, TextMedium::File);
+    writer(text);
+    if (file.Close())
+        return true;
+    desktop.ShowMessage({"Could not write the report file " + path + ": " + file.Error(), "Error"});
+    return false;
+}
+
+void ShowInNotepad(Desktop& desktop, const Dialog& owner, const std::string& path)
+{
+    if (!desktop.OpenInViewer(path))
+        desktop.ShowMessageOver(owner, {"Could not start Notepad", "FFI"});
+}
+
+} // namespace hb

@@ -1,0 +1,8 @@
+#pragma once
+// The four report layouts.
+
+namespace hb {
+
+enum class ReportKind { Aggregate, Detailed, Daily, Dump };
+
+} // namespace hb

@@ -1,0 +1,203 @@
+#include "TextReports.h"
+
+#include "BusyCursor.h"
+#include "HoursText.h"
+#include "ReportContent.h"
+#include "ReportMessages.h"
+
+#include "core/PeriodTotals.h"
+#include "dialogs/RegionalFormats.h"
+
+namespace hb {
+
+namespace {
+
+constexpr std::string_view kFileTitle = "                         Hourbook Database: ";   // 25 spaces
+constexpr std::string_view kClipboardTitle = "                       Hourbook Database: "; // 23 spaces
+constexpr std::string_view kRule14 = "--------------";
+constexpr std::string_view kTotalLabel = "\tTotal hours for all projects.";
+
+std::string Concat(std::string_view a, std::string_view b)
+{
+    std::string s;
+    s.reserve(a.size() + b.size());
+    s.append(a).append(b);
+    return s;
+}
+
+void TitleLines(const CDatabase& db, ReportText& out)
+{
+    out.Line(Concat(out.IsClipboard() ? kClipboardTitle : kFileTitle, db.m_name));
+    out.Line(out.IsClipboard() ? " " : "");
+}
+
+void ProjectRowLine(ReportText& out, double hours, const std::string& name)
+{
+    out.Line(Hours14(hours) + "\t" + name);
+}
+
+void SessionBlock(ReportText& out, const SessionEntry& entry)
+{
+    out.Line(Concat("\tSession: ", entry.session->m_description));
+    out.Line(Concat("\t\tIn:\t", FormatLongDateTime(entry.shownIn)));
+    out.Line(Concat(out.IsClipboard() ? "\t\tOut :\t" : "\t\tOut:\t", FormatLongDateTime(entry.shownOut)));
+    out.Line(Concat(out.IsClipboard() ? "\t\tSession Time \t\t\t\t" : "\t\tSession Time\t\t\t\t", Hours10(entry.hours)));
+}
+
+bool AggregateBody(CDatabase& db, ReportText& out)
+{
+    const LoggedSpan span = GetLoggedSpan(db);
+    TitleLines(db, out);
+    out.Line("Time logged");
+    out.Line(span.found ? Concat("\tfrom\t", FormatLongDateTime(span.from)) : std::string("\tfrom\t"));
+    out.Line(span.found ? Concat("\tto\t", FormatLongDateTime(span.to)) : std::string("\tto\t"));
+    out.Line(out.IsClipboard() ? " " : "");
+    const std::vector<ProjectRow> rows = AggregateRows(db, RowRule::Positive);
+    for (const ProjectRow& row : rows)
+        ProjectRowLine(out, row.hours, row.project->m_name);
+    out.Line(kRule14);
+    const std::string total = Concat(Hours14(RowsTotal(rows)), kTotalLabel);
+    if (out.IsClipboard())
+        out.Line(total);
+    else
+        out.Text(total);
+    return true;
+}
+
+bool DetailedBody(CDatabase& db, ReportText& out, MessageSink& messages)
+{
+    if (!db.m_pSelected) {
+        ShowReportMessage(messages, kMsgSelectProject);
+        return false;
+    }
+    const CProject& project = *db.m_pSelected;
+    std::string name;
+    if (!project.GetName(name))
+        return true;
+    out.Line(Concat("Sessions for Project: ", name));
+    for (const SessionEntry& entry : ListedSessions(project, db.m_periodStart, db.m_periodEnd))
+        SessionBlock(out, entry);
+    out.Line("");
+    out.Line("");
+    out.Line("Total time\t\t\t\t\t\t" + Hours10(ProjectHoursInPeriod(project, db.m_periodStart, db.m_periodEnd)) +
+             " Hours");
+    return true;
+}
+
+bool DailyBody(CDatabase& db, ReportText& out, MessageSink& messages)
+{
+    if (!GetLoggedSpan(db).found) {
+        ShowReportMessage(messages, kMsgNothingInDatabase);
+        return false;
+    }
+    TitleLines(db, out);
+    WalkReportDays(db, [&](const ReportDay& day) {
+        out.Line("Time logged");
+        out.Line(Concat("\tfrom\t", FormatLongDateTime(day.start)));
+        out.Line(Concat("\tto\t", FormatLongDateTime(day.end)));
+        out.Line("");
+        double total = 0.0;
+        for (std::size_t p = 0; p < db.m_projects.size(); ++p) {
+            const double hours = (*day.hours)[p];
+            if (!RowShown(hours, RowRule::Positive))
+                continue;
+            total += hours;
+            ProjectRowLine(out, hours, db.m_projects[p]->m_name);
+        }
+        out.Line(kRule14);
+        out.Line(Concat(Hours14(total), kTotalLabel));
+        out.Line("");
+    });
+    return true;
+}
+
+std::string DumpTitle(const CDatabase& db)
+{
+    std::string title = Concat("Hourbook Database: ", db.m_name);
+    const LoggedSpan span = GetLoggedSpan(db);
+    if (span.found)
+        title += " from " + FormatTime(span.from, "%B %d, %Y") + " to " + FormatTime(span.to, "%B %d, %Y");
+    return title;
+}
+
+bool DumpBody(CDatabase& db, ReportText& out)
+{
+    out.Line(DumpTitle(db));
+    out.Line("");
+    for (const auto& project : db.m_projects) {
+        out.Line(Concat("    Project Name: ", project->m_name));
+        for (const SessionEntry& entry : ListedSessions(*project, db.m_periodStart, db.m_periodEnd))
+            SessionBlock(out, entry);
+    }
+    return true;
+}
+
+bool Body(ReportKind kind, CDatabase& db, ReportText& out, MessageSink& messages)
+{
+    switch (kind) {
+    case ReportKind::Aggregate: return AggregateBody(db, out);
+    case ReportKind::Detailed: return DetailedBody(db, out, messages);
+    case ReportKind::Daily: return DailyBody(db, out, messages);
+    case ReportKind::Dump: return DumpBody(db, out);
+    }
+    return false;
+}
+
+bool WithScope(ReportKind kind, CDatabase& db, ReportText& out, MessageSink& messages)
+{
+    const ReportScope scope(db);
+    return Body(kind, db, out, messages);
+}
+
+} // namespace
+
+bool WriteReportBody(ReportKind kind, CDatabase& db, ReportText& out, MessageSink& messages)
+{
+    return Body(kind, db, out, messages);
+}
+
+bool WriteAggregateReport(CDatabase& db, ReportText& out, MessageSink& messages)
+{
+    return WithScope(ReportKind::Aggregate, db, out, messages);
+}
+
+bool WriteDetailedReport(CDatabase& db, ReportText& out, MessageSink& messages)
+{
+    return WithScope(ReportKind::Detailed, db, out, messages);
+}
+
+bool WriteDailyReport(CDatabase& db, ReportText& out, MessageSink& messages)
+{
+    return WithScope(ReportKind::Daily, db, out, messages);
+}
+
+bool WriteDumpReport(CDatabase& db, ReportText& out, MessageSink& messages)
+{
+    return WithScope(ReportKind::Dump, db, out, messages);
+}
+
+bool WriteAggregateTabbed(CDatabase& db, ReportText& out, MessageSink&)
+{
+    ReportScope scope(db);
+    for (const ProjectRow& row : AggregateRows(db, RowRule::AtLeastCent))
+        out.Line(row.project->m_name + "\t" + Hours10(row.hours));
+    return true;
+}
+
+bool WriteDetailedTabbed(CDatabase& db, ReportText& out, MessageSink& messages)
+{
+    ReportScope scope(db);
+    if (!db.m_pSelected) {
+        ShowReportMessage(messages, kMsgSelectProject);
+        return false;
+    }
+    const CProject& project = *db.m_pSelected;
+    std::string name;
+    if (!project.GetName(name))
+        return true;
+    for (const SessionEntry& entry : ListedSessions(project, db.m_periodStart, db.m_periodEnd))
+        out.Line(FormatShortDate(entry.shownIn) + "\t" + Hours10(entry.hours));
+    return true;
+}
+
+} // namespace hb
