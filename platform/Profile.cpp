@@ -144,23 +144,23 @@ fs::path ProfileFilePath(const std::string& file)
     return found ? *found : path;
 }
 
+std::optional<std::string> ReadProfileText(const std::string& file)
+{
+    std::optional<std::string> content;
+    if (!ReadWholeFile(ProfileFilePath(file), content))
+        return std::nullopt;
+    return content;
+}
+
 std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultText,
                                     std::size_t bufferSize, const std::string& file)
 {
-    std::optional<std::string> content;
-    std::optional<std::string> value;
-    if (ReadWholeFile(ProfileFilePath(file), content) && content)
-        value = FindProfileValue(*content, section, key);
-    return FitProfileBuffer(value ? std::string_view(*value) : defaultText, bufferSize);
+    return ProfileString(ReadProfileText(file).value_or(std::string()), section, key, defaultText, bufferSize);
 }
 
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue, const std::string& file)
 {
-    std::optional<std::string> content;
-    if (!ReadWholeFile(ProfileFilePath(file), content) || !content)
-        return defaultValue;
-    const auto value = FindProfileValue(*content, section, key);
-    return value ? ProfileDecimal(*value) : defaultValue;
+    return ProfileInt(ReadProfileText(file).value_or(std::string()), section, key, defaultValue);
 }
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ std::filesystem::path SettingsFolder();
 // folder. An existing file whose name differs only in letter case is the same
 // file ("Hourbook.ini" and "hourbook.ini").
 std::filesystem::path ProfileFilePath(const std::string& file);
+
+// The whole text of the file; nothing when it is missing or cannot be read.
+// Several values can then be taken from one reading (see ProfileText.h).
+std::optional<std::string> ReadProfileText(const std::string& file);
 
 // The key's value, or the default text when the file, section or key is
 // missing, cut to fit a buffer of bufferSize bytes with its terminator.

@@ -142,6 +142,19 @@ std::optional<std::string> FindProfileValue(std::string_view text, std::string_v
     return std::string(ValueOf(lines[*index]));
 }
 
+std::string ProfileString(std::string_view text, std::string_view section, std::string_view key,
+                          std::string_view defaultText, std::size_t bufferSize)
+{
+    const std::optional<std::string> value = FindProfileValue(text, section, key);
+    return FitProfileBuffer(value ? std::string_view(*value) : defaultText, bufferSize);
+}
+
+int ProfileInt(std::string_view text, std::string_view section, std::string_view key, int defaultValue)
+{
+    const std::optional<std::string> value = FindProfileValue(text, section, key);
+    return value ? ProfileDecimal(*value) : defaultValue;
+}
+
 std::string SetProfileValue(std::string_view text, std::string_view section, std::string_view key, std::string_view value)
 {
     const std::vector<Line> lines = SplitLines(text);

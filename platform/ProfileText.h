@@ -3,6 +3,7 @@
 // lines "key=value" hold values. Section and key names are found without
 // regard to case; every other line is kept byte for byte.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,15 @@ namespace hb {
 // space around it and without one pair of matching quotes enclosing it;
 // nothing when the section or the key is missing.
 std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section, std::string_view key);
+
+// The key's value, or the default text when the section or key is missing,
+// cut to fit a buffer of bufferSize bytes with its terminator.
+std::string ProfileString(std::string_view text, std::string_view section, std::string_view key,
+                          std::string_view defaultText, std::size_t bufferSize);
+
+// The key's value as a decimal number (see ProfileDecimal), or the default
+// when the section or key is missing.
+int ProfileInt(std::string_view text, std::string_view section, std::string_view key, int defaultValue);
 
 // The text with the key set to the value: the key's line is replaced, or a
 // line is added at the end of the section, or the section is added at the end

@@ -1,0 +1,24 @@
+#pragma once
+// Dates and times as text in the user's regional forms. Every call reads the
+// regional settings afresh (see RegionalSettings.h); none of them fails.
+
+#include "core/Timestamp.h"
+
+#include <string>
+
+namespace hb {
+
+// The time of day without seconds: "03:55 PM", or "15:55 PM" with iTime 1.
+std::string FormatTimeOfDay(Timestamp t);
+
+// The numeric date in the regional order: "12/25/1993" by default.
+std::string FormatShortDate(Timestamp t);
+
+// The time-on-date text of report headings: "15:55 on December 25, 1993" by
+// default.
+std::string FormatLongDateTime(Timestamp t);
+
+// The short-date picture shown beside date fields as a reminder.
+std::string DateFormatHint();
+
+} // namespace hb
