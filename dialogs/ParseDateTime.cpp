@@ -2,6 +2,7 @@
 
 #include "RegionalSettings.h"
 
+#include <algorithm>
 #include <string>
 
 namespace hb {
@@ -97,7 +98,7 @@ std::nullopt_t Refuse(MessageSink& messages, std::string text, const char* capti
 
 std::optional<Timestamp> ParseDateTime(std::string_view dateText, std::string_view timeText, MessageSink& messages)
 {
-    RegionalSettings s = ReadRegionalSettings();
+    const RegionalSettings s = ReadRegionalSettings();
 
     Tokens date(dateText);
     const std::string firstSeparators = s.sDate + " ";
