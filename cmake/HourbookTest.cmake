@@ -10,6 +10,7 @@ function(hourbook_add_test name)
   set(env ${T_ENVIRONMENT})
   if(T_LABEL STREQUAL "gui")
     list(APPEND env QT_QPA_PLATFORM=offscreen)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/DesktopLeakSuppressions.cpp)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -6,11 +6,26 @@
 
 namespace hb {
 
-Dialog::Dialog(std::string_view templateName)
-    : m_pTemplate(FindDialogTemplate(templateName))
+namespace {
+
+const DialogTemplate& NamedTemplate(std::string_view name)
 {
-    if (!m_pTemplate)
-        throw std::logic_error("no dialog template named " + std::string(templateName));
+    const DialogTemplate* found = FindDialogTemplate(name);
+    if (!found)
+        throw std::logic_error("no dialog template named " + std::string(name));
+    return *found;
+}
+
+} // namespace
+
+Dialog::Dialog(std::string_view templateName)
+    : Dialog(NamedTemplate(templateName))
+{
+}
+
+Dialog::Dialog(const DialogTemplate& dialogTemplate)
+    : m_pTemplate(&dialogTemplate)
+{
     for (const ControlTemplate& control : m_pTemplate->controls) {
         if (control.id == kNoControlId)
             continue;
@@ -129,12 +144,12 @@ void Dialog::EnableItem(int id, bool enabled)
 
 const std::vector<std::string>& Dialog::ListItems(int id) const
 {
-    return State(id).items;
+    return ListState(id).items;
 }
 
 void Dialog::ResetList(int id)
 {
-    ControlState& state = State(id);
+    ControlState& state = ListState(id);
     state.items.clear();
     state.selection = -1;
     Changed(id);
@@ -142,18 +157,18 @@ void Dialog::ResetList(int id)
 
 void Dialog::AddListItem(int id, std::string_view text)
 {
-    State(id).items.emplace_back(text);
+    ListState(id).items.emplace_back(text);
     Changed(id);
 }
 
 int Dialog::ListSelection(int id) const
 {
-    return State(id).selection;
+    return ListState(id).selection;
 }
 
 void Dialog::SetListSelection(int id, int index)
 {
-    ControlState& state = State(id);
+    ControlState& state = ListState(id);
     const bool inRange = index >= 0 && static_cast<std::size_t>(index) < state.items.size();
     state.selection = inRange ? index : -1;
     Changed(id);
@@ -175,6 +190,20 @@ Dialog::ControlState& Dialog::State(int id)
 const Dialog::ControlState& Dialog::State(int id) const
 {
     return const_cast<Dialog*>(this)->State(id);
+}
+
+Dialog::ControlState& Dialog::ListState(int id)
+{
+    ControlState& state = State(id);
+    if (state.kind != ControlKind::ListBox)
+        throw std::invalid_argument("control " + std::to_string(id) + " of dialog " + m_pTemplate->name
+                                    + " is not a list box");
+    return state;
+}
+
+const Dialog::ControlState& Dialog::ListState(int id) const
+{
+    return const_cast<Dialog*>(this)->ListState(id);
 }
 
 void Dialog::Changed(int id)

@@ -34,6 +34,8 @@ public:
     // Takes the controls' initial state from the template of this name;
     // throws std::logic_error when no template has the name.
     explicit Dialog(std::string_view templateName);
+    // Built on a template of its own, which must outlive the dialog.
+    explicit Dialog(const DialogTemplate& dialogTemplate);
     virtual ~Dialog();
 
     Dialog(const Dialog&) = delete;
@@ -76,6 +78,8 @@ public:
     bool IsItemEnabled(int id) const;
     void EnableItem(int id, bool enabled);
 
+    // List operations on a control that is not a list box throw
+    // std::invalid_argument.
     const std::vector<std::string>& ListItems(int id) const;
     void ResetList(int id);
     void AddListItem(int id, std::string_view text);
@@ -99,6 +103,8 @@ private:
 
     ControlState& State(int id);
     const ControlState& State(int id) const;
+    ControlState& ListState(int id);
+    const ControlState& ListState(int id) const;
     void Changed(int id);
 
     const DialogTemplate* m_pTemplate;

@@ -1,0 +1,26 @@
+#include "platform/ClipboardViewer.h"
+
+#include "platform/Icons.h"
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace hb {
+
+ClipboardViewer::ClipboardViewer()
+{
+    setWindowTitle(QStringLiteral("Clipboard"));
+    setWindowIcon(ProgramIcon());
+    setReadOnly(true);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardViewer::Refresh);
+}
+
+void ClipboardViewer::Refresh()
+{
+    setPlainText(QGuiApplication::clipboard()->text());
+}
+
+} // namespace hb

@@ -1,0 +1,178 @@
+#include "platform/DialogWindow.h"
+
+#include "platform/DisplayText.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace hb {
+
+DialogFontMetrics MeasureDialogFont(const QFont& font)
+{
+    // The average width of the letters, rounded, as dialog units define it.
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+namespace {
+
+Qt::Alignment LabelAlignment(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case TextAlign::Center:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case TextAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+} // namespace
+
+DialogWindow::DialogWindow(Dialog& dialog, QWidget* parent)
+    : QDialog(parent)
+    , m_dialog(dialog)
+    , m_metrics(MeasureDialogFont(font()))
+{
+    Build();
+    m_dialog.AttachView(this);
+}
+
+DialogWindow::~DialogWindow()
+{
+    m_dialog.AttachView(nullptr);
+}
+
+QWidget* DialogWindow::Control(int id) const
+{
+    const auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+void DialogWindow::Open()
+{
+    m_dialog.OnInitDialog();
+}
+
+void DialogWindow::reject()
+{
+    m_dialog.Press(kIdCancel);
+}
+
+void DialogWindow::Build()
+{
+    const DialogTemplate& dialog = m_dialog.Template();
+    setWindowTitle(ToDisplayText(dialog.caption));
+    setModal(dialog.modal);
+    const PixelRect frame = DialogUnitsToPixels(dialog.x, dialog.y, dialog.width, dialog.height, m_metrics);
+    setFixedSize(frame.width, frame.height);
+    if (parentWidget())
+        move(parentWidget()->geometry().topLeft() + QPoint(frame.x, frame.y));
+
+    for (const ControlTemplate& control : dialog.controls) {
+        QWidget* widget = BuildControl(control);
+        const PixelRect place = DialogUnitsToPixels(control.x, control.y, control.width, control.height, m_metrics);
+        widget->setGeometry(place.x, place.y, place.width, place.height);
+        if (control.id != kNoControlId) {
+            m_controls[control.id] = widget;
+        }
+    }
+    for (const auto& [id, widget] : m_controls)
+        ControlChanged(id);
+}
+
+QWidget* DialogWindow::BuildControl(const ControlTemplate& control)
+{
+    const QString text = ToDisplayText(control.text);
+    const int id = control.id;
+    switch (control.kind) {
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(this);
+        edit->setReadOnly(control.readOnly);
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, id](const QString& typed) { m_dialog.TypeText(id, FromDisplayText(typed)); });
+        return edit;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::DefaultButton: {
+        auto* button = new QPushButton(text, this);
+        button->setAutoDefault(false);
+        button->setDefault(control.kind == ControlKind::DefaultButton);
+        connect(button, &QPushButton::clicked, this, [this, id] { m_dialog.Press(id); });
+        return button;
+    }
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton: {
+        QAbstractButton* button = control.kind == ControlKind::CheckBox
+            ? static_cast<QAbstractButton*>(new QCheckBox(text, this))
+            : static_cast<QAbstractButton*>(new QRadioButton(text, this));
+        // The Dialog decides the check marks; the widget only shows them.
+        button->setAutoExclusive(false);
+        connect(button, &QAbstractButton::clicked, this, [this, id, button] {
+            button->setChecked(m_dialog.CheckState(id) != 0);
+            m_dialog.Press(id);
+        });
+        return button;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(text, this);
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(this);
+        connect(list, &QListWidget::currentRowChanged, this,
+                [this, id](int row) { m_dialog.SetListSelection(id, row); });
+        return list;
+    }
+    case ControlKind::Label:
+        break;
+    }
+    auto* label = new QLabel(text, this);
+    label->setAlignment(LabelAlignment(control.align));
+    label->setWordWrap(true);
+    return label;
+}
+
+void DialogWindow::ControlChanged(int id)
+{
+    QWidget* widget = Control(id);
+    if (!widget)
+        return;
+    const QSignalBlocker blocker(widget);
+    widget->setEnabled(m_dialog.IsItemEnabled(id));
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        const QString text = ToDisplayText(m_dialog.ItemText(id));
+        if (edit->text() != text)
+            edit->setText(text);
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        list->clear();
+        for (const std::string& item : m_dialog.ListItems(id))
+            list->addItem(ToDisplayText(item));
+        list->setCurrentRow(m_dialog.ListSelection(id));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(ToDisplayText(m_dialog.ItemText(id)));
+        if (button->isCheckable())
+            button->setChecked(m_dialog.CheckState(id) != 0);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(ToDisplayText(m_dialog.ItemText(id)));
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(ToDisplayText(m_dialog.ItemText(id)));
+    }
+}
+
+void DialogWindow::DialogEnded(int result)
+{
+    done(result);
+}
+
+} // namespace hb

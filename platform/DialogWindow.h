@@ -1,0 +1,49 @@
+#pragma once
+// The one builder that turns a dialog's template into widgets, and the window
+// that shows them. The Dialog keeps the controls' state; this window mirrors
+// it in the widgets and passes the user's typing and clicks back to it.
+// Escape and the close box press Cancel; the window closes when the Dialog
+// ends.
+
+#include "platform/DialogUnits.h"
+#include "platform/Dialog.h"
+
+#include <QDialog>
+#include <QFont>
+
+#include <map>
+
+class QWidget;
+
+namespace hb {
+
+// Average character width and height of a font, the measures of dialog units.
+DialogFontMetrics MeasureDialogFont(const QFont& font);
+
+class DialogWindow : public QDialog, private DialogView {
+    Q_OBJECT
+public:
+    DialogWindow(Dialog& dialog, QWidget* parent);
+    ~DialogWindow() override;
+
+    // The widget of a control, or nullptr for an id the template lacks.
+    QWidget* Control(int id) const;
+    const DialogFontMetrics& FontMetrics() const { return m_metrics; }
+
+    // Runs the dialog's open handler; the widgets then show what it set.
+    void Open();
+
+    void reject() override;
+
+private:
+    void Build();
+    QWidget* BuildControl(const ControlTemplate& control);
+    void ControlChanged(int id) override;
+    void DialogEnded(int result) override;
+
+    Dialog& m_dialog;
+    DialogFontMetrics m_metrics;
+    std::map<int, QWidget*> m_controls;
+};
+
+} // namespace hb

@@ -1,0 +1,25 @@
+#include "platform/HelpWindow.h"
+
+#include "platform/Icons.h"
+#include "resources/HelpPages.h"
+
+#include <QUrl>
+
+namespace hb {
+
+HelpWindow::HelpWindow()
+{
+    setWindowTitle(QStringLiteral("Hourbook Help"));
+    setWindowIcon(ProgramIcon());
+    setOpenLinks(true);
+    setOpenExternalLinks(false);
+    resize(560, 480);
+}
+
+void HelpWindow::ShowContext(int context)
+{
+    const std::string_view page = HelpPageFor(context);
+    setSource(QUrl(QStringLiteral("qrc") + QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size()))));
+}
+
+} // namespace hb

@@ -1,0 +1,17 @@
+#pragma once
+// The help window: the program's help pages, compiled in, opened at the index
+// or at a numbered topic.
+
+#include <QTextBrowser>
+
+namespace hb {
+
+class HelpWindow : public QTextBrowser {
+    Q_OBJECT
+public:
+    HelpWindow();
+
+    void ShowContext(int context);
+};
+
+} // namespace hb

@@ -1,0 +1,99 @@
+#pragma once
+// A Desktop for tests: records every message, dialog, file chooser, printer,
+// viewer, clipboard and help request, and answers from queues set up by the
+// test. Dialogs run synchronously: their open handler, then the next script
+// of the queue, which types into fields and presses buttons by id.
+
+#include "platform/Desktop.h"
+#include "platform/Dialog.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hb::test {
+
+// A message as the user saw it: the caption is the one shown ("HOURBOOK"
+// when none was given); owner is the template name of the dialog it was shown
+// over, empty for the main window.
+struct RecordedMessage {
+    std::string text;
+    std::string caption;
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
+    std::string owner;
+};
+
+// One modal dialog run: its template, the texts of its fields right after it
+// opened, and the id it ended with.
+struct DialogRun {
+    std::string templateName;
+    std::map<int, std::string> textsAtOpen;
+    int result = 0;
+};
+
+using DialogScript = std::function<void(Dialog&)>;
+
+// Scripts for the common cases.
+DialogScript PressButton(int id);
+DialogScript TypeThenPress(int fieldId, std::string text, int buttonId);
+
+class ScriptedDesktop : public Desktop {
+public:
+    // Messages; an empty answer queue answers with the first button (OK or Yes).
+    std::vector<RecordedMessage> messages;
+    std::deque<MessageAnswer> answers;
+
+    // Modal dialogs; an empty script queue presses Cancel. A script that
+    // leaves the dialog open fails the test and cancels it.
+    std::deque<DialogScript> dialogScripts;
+    std::vector<DialogRun> dialogs;
+
+    // Modeless dialogs shown and not yet closed, and the work that the user
+    // does while they are up: each ProcessPendingEvents runs the next one.
+    std::vector<Dialog*> modeless;
+    std::vector<std::string> modelessShown;
+    std::deque<std::function<void()>> pendingEvents;
+    int eventPumps = 0;
+
+    // File choosers; an empty queue cancels.
+    std::vector<FileDialogSpec> openSpecs;
+    std::vector<FileDialogSpec> saveSpecs;
+    std::deque<std::optional<std::string>> openAnswers;
+    std::deque<std::optional<std::string>> saveAnswers;
+
+    // Print dialog; without a printer set it is cancelled.
+    std::vector<PrintDialogSpec> printSpecs;
+    std::function<std::unique_ptr<PrintDevice>()> printer;
+
+    // Viewer, clipboard and help.
+    std::vector<std::string> viewerPaths;
+    bool viewerStarts = true;
+    std::string clipboardText;
+    int clipboardViewerShown = 0;
+    bool clipboardViewerStarts = true;
+    std::vector<int> helpContexts;
+
+    MessageAnswer ShowMessage(const Message& message) override;
+    MessageAnswer ShowMessageOver(const Dialog& owner, const Message& message) override;
+    int RunDialog(Dialog& dialog) override;
+    void ShowModeless(Dialog& dialog) override;
+    void CloseModeless(Dialog& dialog) override;
+    void ProcessPendingEvents() override;
+    std::optional<std::string> ChooseOpenFile(const FileDialogSpec& spec) override;
+    std::optional<std::string> ChooseSaveFile(const FileDialogSpec& spec) override;
+    std::unique_ptr<PrintDevice> ChoosePrinter(const PrintDialogSpec& spec) override;
+    bool OpenInViewer(const std::string& path) override;
+    void SetClipboardText(const std::string& text) override;
+    bool ShowClipboardViewer() override;
+    void ShowHelp(int context) override;
+
+private:
+    MessageAnswer Record(const Message& message, std::string owner);
+};
+
+} // namespace hb::test
