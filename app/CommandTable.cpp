@@ -15,6 +15,13 @@ constexpr CommandEntry kCommands[] = {
     {kIdComments, CommentsCommand},
     {kCmdExit, ExitCommand},
     {kCmdHelpIndex, HelpCommand},
+    {kCmdEditProject, EditProjectCommand},
+    {kCmdReportPeriod, ReportPeriodCommand},
+    {kCmdSortSessions, SortSessionsCommand},
+    {kCmdPurge, PurgeCommand},
+    {kIdStatus, StatusCommand},
+    {kCmdIconLabelLength, IconLabelLengthCommand},
+    {kCmdReminderInterval, ReminderIntervalCommand},
 };
 
 } // namespace

@@ -10,5 +10,12 @@ void PunchOutCommand(CMainWindow& window);
 void CommentsCommand(CMainWindow& window);
 void ExitCommand(CMainWindow& window);
 void HelpCommand(CMainWindow& window);
+void EditProjectCommand(CMainWindow& window);
+void ReportPeriodCommand(CMainWindow& window);
+void SortSessionsCommand(CMainWindow& window);
+void PurgeCommand(CMainWindow& window);
+void StatusCommand(CMainWindow& window);
+void IconLabelLengthCommand(CMainWindow& window);
+void ReminderIntervalCommand(CMainWindow& window);
 
 } // namespace hb
