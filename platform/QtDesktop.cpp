@@ -5,7 +5,7 @@
 #include "platform/DisplayText.h"
 #include "platform/HelpWindow.h"
 #include "platform/MessageCaption.h"
-#include "reports/PrintDevice.h"
+#include "platform/QtPrintDevice.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -224,9 +224,9 @@ std::unique_ptr<PrintDevice> QtDesktop::ChoosePrinter(const PrintDialogSpec& spe
     QPrintDialog dialog(printer.get(), m_mainWindow);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, spec.allowPageRange);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, spec.allowSelection);
-    if (dialog.exec() != QDialog::Accepted || !m_printDeviceFactory)
+    if (dialog.exec() != QDialog::Accepted)
         return nullptr;
-    return m_printDeviceFactory(std::move(printer));
+    return std::make_unique<QtPrintDevice>(std::move(printer));
 }
 
 bool QtDesktop::OpenInViewer(const std::string& path)

@@ -8,13 +8,11 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
 #include <map>
 #include <memory>
 
 class QFileDialog;
 class QMessageBox;
-class QPrinter;
 
 namespace hb {
 
@@ -32,15 +30,11 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogSpec& spec, bool sa
 
 class QtDesktop : public Desktop {
 public:
-    // Makes the page device for the printer chosen in the print dialog.
-    using PrintDeviceFactory = std::function<std::unique_ptr<PrintDevice>(std::unique_ptr<QPrinter>)>;
-
     QtDesktop();
     ~QtDesktop() override;
 
     // The window that owns message boxes and dialogs: the main window.
     void SetMainWindow(QWidget* window) { m_mainWindow = window; }
-    void SetPrintDeviceFactory(PrintDeviceFactory factory) { m_printDeviceFactory = std::move(factory); }
 
     MessageAnswer ShowMessage(const Message& message) override;
     MessageAnswer ShowMessageOver(const Dialog& owner, const Message& message) override;
@@ -62,7 +56,6 @@ private:
     QWidget* WindowOf(const Dialog& dialog) const;
 
     QPointer<QWidget> m_mainWindow;
-    PrintDeviceFactory m_printDeviceFactory;
     std::map<const Dialog*, DialogWindow*> m_open;
     std::unique_ptr<ClipboardViewer> m_clipboardViewer;
     std::unique_ptr<HelpWindow> m_helpWindow;

@@ -1,0 +1,107 @@
+#include "platform/QtPrintDevice.h"
+
+#include "platform/DisplayText.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPrinter>
+
+namespace hb {
+
+QtPrintDevice::QtPrintDevice(std::unique_ptr<QPrinter> printer)
+    : m_printer(std::move(printer))
+    , m_font(QGuiApplication::font(), m_printer.get())
+{
+}
+
+QtPrintDevice::~QtPrintDevice()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+bool QtPrintDevice::SetAbortProc(std::function<bool()> proc)
+{
+    m_abortProc = std::move(proc);
+    return true;
+}
+
+int QtPrintDevice::StartDoc(const std::string& documentName)
+{
+    m_printer->setDocName(ToDisplayText(documentName));
+    if (!m_painter.begin(m_printer.get()))
+        return -1;
+    m_painter.setFont(m_font);
+    m_onFirstPage = true;
+    m_aborted = false;
+    return 1;
+}
+
+void QtPrintDevice::StartPage()
+{
+    // The painter opens the first page when the document starts.
+    if (!Drawing())
+        return;
+    if (!m_onFirstPage)
+        m_printer->newPage();
+    m_onFirstPage = false;
+}
+
+void QtPrintDevice::EndPage()
+{
+    if (!Drawing() || !m_abortProc || m_abortProc())
+        return;
+    m_aborted = true;
+    m_printer->abort();
+}
+
+void QtPrintDevice::EndDoc()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+void QtPrintDevice::SetTextAlign(TextAlignment align)
+{
+    m_align = align;
+}
+
+void QtPrintDevice::TextOut(int x, int y, const std::string& text)
+{
+    if (!Drawing())
+        return;
+    const QString shown = ToDisplayText(text);
+    const QFontMetrics metrics(m_painter.font(), m_printer.get());
+    const int left = m_align == TextAlignment::Right ? x - metrics.horizontalAdvance(shown) : x;
+    m_painter.drawText(QPoint(left, y + metrics.ascent()), shown);
+}
+
+void QtPrintDevice::MoveTo(int x, int y)
+{
+    m_position = QPoint(x, y);
+}
+
+void QtPrintDevice::LineTo(int x, int y)
+{
+    if (Drawing())
+        m_painter.drawLine(m_position, QPoint(x, y));
+    m_position = QPoint(x, y);
+}
+
+TextSize QtPrintDevice::GetTextExtent(const std::string& text)
+{
+    const QFontMetrics metrics(m_font, m_printer.get());
+    return {metrics.horizontalAdvance(ToDisplayText(text)), metrics.height()};
+}
+
+int QtPrintDevice::PageWidth()
+{
+    return m_printer->width();
+}
+
+int QtPrintDevice::PageHeight()
+{
+    return m_printer->height();
+}
+
+} // namespace hb

@@ -1,0 +1,53 @@
+#pragma once
+// The page device of a printer chosen in the print dialog: printed reports
+// draw on it, Qt's painter puts it on paper (or into a PDF file).
+
+#include "reports/PrintDevice.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPoint>
+
+#include <memory>
+
+class QPrinter;
+
+namespace hb {
+
+class QtPrintDevice : public PrintDevice {
+public:
+    explicit QtPrintDevice(std::unique_ptr<QPrinter> printer);
+    ~QtPrintDevice() override;
+
+    // The check runs after every finished page; once it gives false the job
+    // is discarded and further drawing does nothing.
+    bool SetAbortProc(std::function<bool()> proc) override;
+
+    int StartDoc(const std::string& documentName) override;
+    void StartPage() override;
+    void EndPage() override;
+    void EndDoc() override;
+
+    void SetTextAlign(TextAlignment align) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+
+    TextSize GetTextExtent(const std::string& text) override;
+    int PageWidth() override;
+    int PageHeight() override;
+
+private:
+    bool Drawing() const { return m_painter.isActive() && !m_aborted; }
+
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+    QFont m_font;
+    std::function<bool()> m_abortProc;
+    TextAlignment m_align = TextAlignment::Left;
+    QPoint m_position;
+    bool m_onFirstPage = true;
+    bool m_aborted = false;
+};
+
+} // namespace hb
