@@ -85,8 +85,12 @@ bool ReplaceFile(const fs::path& target, const std::string& bytes)
     const bool existed = ::stat(target.c_str(), &old) == 0;
     std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const fs::path temp = target.parent_path()
-            / ("." + target.filename().string() + "." + std::to_string(random()) + ".tmp");
+        std::string name = target.filename().string();
+        name.insert(0, 1, '.');
+        name += '.';
+        name += std::to_string(random());
+        name += ".tmp";
+        const fs::path temp = target.parent_path() / name;
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST)

@@ -168,7 +168,12 @@ std::string SetProfileValue(std::string_view text, std::string_view section, std
     if (!range) {
         if (!out.empty() && out.back() != '\n')
             out += eol;
-        out += "[" + std::string(section) + "]" + eol + entry + eol;
+        out += '[';
+        out += section;
+        out += ']';
+        out += eol;
+        out += entry;
+        out += eol;
         return out;
     }
     if (const auto index = FindKey(lines, *range, key)) {
