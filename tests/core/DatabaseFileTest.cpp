@@ -1,0 +1,329 @@
+#include "core/ArchiveRecords.h"
+#include "core/Clock.h"
+#include "core/DatabaseFile.h"
+#include "tests/core/ArchiveTestData.h"
+#include "tests/core/ScriptedPrompts.h"
+#include "tests/core/TempFolder.h"
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <set>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace hb {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::WriteBytes;
+
+class DatabaseFileTest : public ::testing::Test {
+protected:
+    ScopedManualClock clock{Timestamp(1'000'000)};
+    test::TempFolder folder;
+    test::ScriptedPrompts messages;
+
+    std::set<std::string> FolderNames() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+};
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+TEST(BackupNameForTest, CutsTheFileNameAtItsFirstDot)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"DATA/WORK.TIM", "DATA/WORK.BAK"},
+        {"/home/u/work.tim", "/home/u/work.BAK"},
+        {"work", "work.BAK"},
+        {"a.b.tim", "a.BAK"},
+        {"/data/v1.2/work", "/data/v1.2/work.BAK"},
+        {"/data/v1.2/Work.Tim", "/data/v1.2/Work.BAK"},
+        {"old.BAK", "old.BAK"},
+    };
+    for (const auto& [path, backup] : cases)
+        EXPECT_EQ(BackupNameFor(path), backup) << path;
+}
+
+TEST_F(DatabaseFileTest, SavingWhereNoFileExistsCreatesItWithoutBackup)
+{
+    const std::string path = folder.File("work.tim");
+    const auto db = test::MakeWorkedExample();
+    ASSERT_TRUE(SaveDatabaseFile(path, *db, messages));
+    EXPECT_EQ(ReadBytes(path), WriteDatabaseArchive(*db));
+    EXPECT_EQ(FolderNames(), (std::set<std::string>{"work.tim"}));
+    EXPECT_TRUE(messages.messages.empty());
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(ModeOf(path), 0666 & ~mask);
+}
+
+TEST_F(DatabaseFileTest, SavingTwiceKeepsTheFirstVersionInTheBackup)
+{
+    for (const bool sync : {true, false}) {
+        const std::string path = folder.File(sync ? "synced.tim" : "unsynced.tim");
+        CDatabase db("first");
+        ASSERT_TRUE(SaveDatabaseFile(path, db, messages, {sync}));
+        const std::string first = ReadBytes(path);
+        db.m_name = "second";
+        ASSERT_TRUE(SaveDatabaseFile(path, db, messages, {sync}));
+        EXPECT_EQ(ReadBytes(BackupNameFor(path)), first);
+        EXPECT_EQ(ReadBytes(path), WriteDatabaseArchive(db));
+        db.m_name = "third";
+        ASSERT_TRUE(SaveDatabaseFile(path, db, messages, {sync}));
+        EXPECT_EQ(ReadDatabaseArchive(ReadBytes(BackupNameFor(path)))->m_name, "second");
+    }
+    EXPECT_EQ(FolderNames(), (std::set<std::string>{"synced.tim", "synced.BAK", "unsynced.tim", "unsynced.BAK"}));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(DatabaseFileTest, ExistingFileKeepsItsPermissionBits)
+{
+    const std::string path = folder.File("work.tim");
+    WriteBytes(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ASSERT_TRUE(SaveDatabaseFile(path, CDatabase("x"), messages));
+    EXPECT_EQ(ModeOf(path), 0640u);
+}
+
+TEST_F(DatabaseFileTest, SymbolicLinkSavesThroughToItsFile)
+{
+    fs::create_directory(folder.Path() / "real");
+    const std::string target = folder.File("real/work.tim");
+    WriteBytes(target, "old");
+    fs::create_symlink("real/work.tim", folder.Path() / "link.tim");
+    const std::string link = folder.File("link.tim");
+
+    ASSERT_TRUE(SaveDatabaseFile(link, CDatabase("x"), messages));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadBytes(target), WriteDatabaseArchive(CDatabase("x")));
+    EXPECT_EQ(ReadBytes(folder.File("real/work.BAK")), "old");
+    EXPECT_FALSE(fs::exists(folder.File("link.BAK")));
+}
+
+TEST_F(DatabaseFileTest, BackupThatCannotBeRemovedShowsBothMessagesAndStillSaves)
+{
+    const std::string path = folder.File("work.tim");
+    WriteBytes(path, "old");
+    // A folder in the backup's place can be neither removed nor renamed onto.
+    fs::create_directories(folder.Path() / "work.BAK" / "inside");
+    ASSERT_TRUE(SaveDatabaseFile(path, CDatabase("x"), messages));
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(messages.messages[0].text, "Couldn't remove old .BAK file?");
+    EXPECT_EQ(messages.messages[1].text, "Couldn't rename database file to .BAK file?");
+    for (const Message& m : messages.messages) {
+        EXPECT_EQ(m.caption, "FYI");
+        EXPECT_EQ(m.icon, MessageIcon::None);
+    }
+    EXPECT_EQ(ReadBytes(path), WriteDatabaseArchive(CDatabase("x")));
+}
+
+// Failed saves: the database file and its backup stay byte for byte, one
+// message names the file and the cause, and no new file is left behind.
+class FailedSaveTest : public DatabaseFileTest {
+protected:
+    std::string path = folder.File("work.tim");
+    std::string backup = folder.File("work.BAK");
+    CDatabase database{"new"};
+
+    void SetUp() override
+    {
+        WriteBytes(path, WriteDatabaseArchive(CDatabase("current")));
+        WriteBytes(backup, WriteDatabaseArchive(CDatabase("previous")));
+    }
+
+    void ExpectNothingChanged(const std::string& cause)
+    {
+        EXPECT_EQ(ReadDatabaseArchive(ReadBytes(path))->m_name, "current");
+        EXPECT_EQ(ReadDatabaseArchive(ReadBytes(backup))->m_name, "previous");
+        EXPECT_EQ(FolderNames(), (std::set<std::string>{"work.tim", "work.BAK"}));
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].text, "File " + path + " was not saved: " + cause + ".");
+        EXPECT_EQ(messages.messages[0].caption, "FYI");
+    }
+};
+
+TEST_F(FailedSaveTest, TooManyItems)
+{
+    database.m_projects.push_back(std::make_unique<CProject>("A"));
+    for (int i = 0; i < 32762; ++i)
+        database.m_projects[0]->m_sessions.push_back(test::MakeSession(0, 1, ""));
+    EXPECT_FALSE(SaveDatabaseFile(path, database, messages));
+    ExpectNothingChanged("the database holds more than 32,765 entries (projects and sessions). "
+                         "Purging old sessions makes room");
+    EXPECT_EQ(database.m_projects[0]->m_sessions.size(), 32762u);
+}
+
+// Takes away the right to write in a folder: its permission bits, and for
+// root, which ignores them, the effective user as well.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const fs::path& folder) : m_folder(folder)
+    {
+        fs::permissions(folder, fs::perms(0555));
+        if (::geteuid() == 0)
+            m_droppedRoot = ::seteuid(65534) == 0;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_droppedRoot) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+        fs::permissions(m_folder, fs::perms(0700));
+    }
+    bool Works() const { return ::geteuid() != 0; }
+
+private:
+    fs::path m_folder;
+    bool m_droppedRoot = false;
+};
+
+TEST_F(FailedSaveTest, ReadOnlyFolder)
+{
+    bool saved = true;
+    {
+        ReadOnlyFolder readOnly(folder.Path());
+        ASSERT_TRUE(readOnly.Works()) << "cannot give up root to take write access away";
+        saved = SaveDatabaseFile(path, database, messages);
+    }
+    EXPECT_FALSE(saved);
+    ExpectNothingChanged("permission was denied");
+}
+
+// Caps the size of files this process may write, so that the disk refuses
+// the new file part way as a full disk would.
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit cap = m_old;
+        cap.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &cap), 0);
+    }
+    ~FileSizeCap()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int);
+};
+
+TEST_F(FailedSaveTest, DiskRefusesTheNewFilePartWay)
+{
+    database.m_name = std::string(200, 'n');
+    bool saved = true;
+    {
+        FileSizeCap cap(64);
+        saved = SaveDatabaseFile(path, database, messages);
+    }
+    EXPECT_FALSE(saved);
+    ExpectNothingChanged("the file would grow beyond the size allowed");
+}
+
+TEST_F(FailedSaveTest, FolderMissing)
+{
+    const std::string missing = folder.File("gone/work.tim");
+    EXPECT_FALSE(SaveDatabaseFile(missing, database, messages));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "File " + missing + " was not saved: the folder does not exist.");
+    EXPECT_EQ(ReadDatabaseArchive(ReadBytes(path))->m_name, "current");
+}
+
+TEST_F(FailedSaveTest, PathIsAFolder)
+{
+    const std::string dir = folder.File("dir.tim");
+    fs::create_directory(dir);
+    EXPECT_FALSE(SaveDatabaseFile(dir, database, messages));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "File " + dir + " was not saved: the path names a folder.");
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(DatabaseFileTest, OpenReadsTheDatabaseWithoutMessages)
+{
+    const OpenedDatabase opened = OpenDatabaseFile(test::DataFile("worked-example.tim"), messages);
+    EXPECT_EQ(opened.outcome, OpenOutcome::Opened);
+    ASSERT_NE(opened.database, nullptr);
+    EXPECT_EQ(WriteDatabaseArchive(*opened.database), ReadBytes(test::DataFile("worked-example.tim")));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(DatabaseFileTest, OpenOfFirstTagNullGivesNoDatabaseAndNoMessage)
+{
+    const std::string path = folder.File("null.tim");
+    WriteBytes(path, test::Hex("00 00"));
+    const OpenedDatabase opened = OpenDatabaseFile(path, messages);
+    EXPECT_EQ(opened.outcome, OpenOutcome::NoDatabase);
+    EXPECT_EQ(opened.database, nullptr);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(DatabaseFileTest, OpenOfUnreadableContentShowsCouldNotBeRead)
+{
+    const std::pair<std::string, ArchiveError::Cause> cases[] = {
+        {"", ArchiveError::EndOfData},
+        {ReadBytes(test::DataFile("worked-example.tim")).substr(0, 60), ArchiveError::EndOfData},
+        {"not a database", ArchiveError::BadReference},
+    };
+    for (const auto& [bytes, cause] : cases) {
+        const std::string path = folder.File("bad.tim");
+        WriteBytes(path, bytes);
+        messages.messages.clear();
+        const OpenedDatabase opened = OpenDatabaseFile(path, messages);
+        EXPECT_EQ(opened.outcome, OpenOutcome::NotADatabase);
+        EXPECT_EQ(opened.archiveCause, cause);
+        EXPECT_EQ(opened.database, nullptr);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].text, "File " + path + " could not be read?");
+        EXPECT_EQ(messages.messages[0].caption, "FYI");
+    }
+}
+
+TEST_F(DatabaseFileTest, OpenOfMissingFileOrFolderShowsFailedToOpen)
+{
+    const std::pair<std::string, int> cases[] = {
+        {folder.File("missing.tim"), ENOENT},
+        {folder.Path().string(), EISDIR},
+    };
+    for (const auto& [path, error] : cases) {
+        messages.messages.clear();
+        const OpenedDatabase opened = OpenDatabaseFile(path, messages);
+        EXPECT_EQ(opened.outcome, OpenOutcome::CannotOpen);
+        EXPECT_EQ(opened.systemError, error);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].text, "File " + path + " failed to open.");
+    }
+}
+
+TEST_F(DatabaseFileTest, ReadErrorIsLeftToTheCallerWithItsCode)
+{
+    // The process's own memory file opens as a regular file but refuses to be
+    // read from its start.
+    const OpenedDatabase opened = OpenDatabaseFile("/proc/self/mem", messages);
+    EXPECT_EQ(opened.outcome, OpenOutcome::ReadFailed);
+    EXPECT_EQ(opened.systemError, EIO);
+    EXPECT_EQ(opened.database, nullptr);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+} // namespace
+} // namespace hb
