@@ -1,0 +1,48 @@
+#include "Commands.h"
+#include "FileDialogSpecs.h"
+
+#include "app/MainWindow.h"
+
+#include "dialogs/NewDatabaseDlg.h"
+#include "platform/Desktop.h"
+
+#include <memory>
+
+namespace hb {
+
+// File > New: asks for the database's name and its file, saves and closes the
+// database that is open, then creates the new one empty and saves it. A new
+// database that cannot be saved ends the program.
+void NewCommand(CMainWindow& window)
+{
+    Desktop& desktop = window.GetDesktop();
+    CNewDatabaseDlg nameDialog;
+    if (desktop.RunDialog(nameDialog) != kIdOk) {
+        window.repaint();
+        return;
+    }
+    const std::optional<std::string> path = desktop.ChooseSaveFile(NewDatabaseFileDialog());
+    if (!path)
+        return;
+
+    if (window.OpenDatabase()) {
+        if (window.SaveDatabase())
+            window.ReplaceDatabase(nullptr);
+        else
+            window.Prompts().ShowMessage({"Couldn't save the old database??", "Warning"});
+    }
+    window.SetDatabasePath(*path);
+    window.ReplaceDatabase(std::make_unique<CDatabase>(nameDialog.m_name));
+    window.FillProjectList();
+    window.SetPunchIcon(0);
+
+    if (window.SaveDatabase()) {
+        window.UpdateCommandStates();
+    } else {
+        window.Prompts().ShowMessage({"Couldn't save the new database??", "FYI"});
+        window.close();
+    }
+    window.repaint();
+}
+
+} // namespace hb

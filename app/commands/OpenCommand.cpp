@@ -1,0 +1,47 @@
+#include "Commands.h"
+#include "FileDialogSpecs.h"
+#include "FileMessages.h"
+
+#include "app/MainWindow.h"
+
+#include "platform/Desktop.h"
+
+#include <exception>
+#include <new>
+
+namespace hb {
+
+// File > Open: replaces the open database with the one read from the chosen
+// file. Nothing is saved first: every change was saved when it was made. A
+// file that gives no database leaves none open.
+void OpenCommand(CMainWindow& window)
+{
+    const std::optional<std::string> path = window.GetDesktop().ChooseOpenFile(OpenDatabaseFileDialog());
+    if (!path)
+        return;
+    MessageSink& messages = window.Prompts();
+    try {
+        window.SetDatabasePath(*path);
+        window.ReplaceDatabase(nullptr);
+        if (!window.OpenDatabaseInWindow()) {
+            if (const int error = window.ReadFailure())
+                messages.ShowMessage(FileOpenErrorMessage(*path, error));
+            else
+                messages.ShowMessage(FileReadingErrorMessage(*path));
+        }
+    } catch (const std::bad_alloc&) {
+        messages.ShowMessage({"CMemory Exception in reading " + FileTitleOf(*path), "Error", MessageButtons::Ok,
+                              MessageIcon::Exclamation});
+    } catch (const std::exception&) {
+        messages.ShowMessage({"CException Reading " + FileTitleOf(*path), "File Reading Error", MessageButtons::Ok,
+                              MessageIcon::Exclamation});
+    }
+    if (!window.OpenDatabase()) {
+        // An interrupted read leaves no project of the old database listed.
+        window.FillProjectList();
+        window.SetPunchIcon(0);
+    }
+    window.UpdateCommandStates();
+}
+
+} // namespace hb
