@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
 
 namespace hb {
 namespace {
@@ -19,6 +24,26 @@ TEST_F(ProfileFile, SettingsFolderFollowsXdgConfigHome)
 {
     EXPECT_EQ(SettingsFolder(), folder.Folder());
     EXPECT_EQ(ProfileFilePath("Hourbook.ini"), folder.Folder() / "Hourbook.ini");
+}
+
+TEST_F(ProfileFile, SettingsFolderFallsBackToConfigInHome)
+{
+    const char* oldHome = std::getenv("HOME");
+    const std::optional<std::string> savedHome = oldHome ? std::optional<std::string>(oldHome) : std::nullopt;
+    setenv("HOME", "/home/someone", 1);
+    std::vector<fs::path> seen;
+    for (const char* value : {"", "relative/config"}) {
+        setenv("XDG_CONFIG_HOME", value, 1);
+        seen.push_back(SettingsFolder());
+    }
+    unsetenv("XDG_CONFIG_HOME");
+    seen.push_back(SettingsFolder());
+    if (savedHome)
+        setenv("HOME", savedHome->c_str(), 1);
+    else
+        unsetenv("HOME");
+    for (const fs::path& folderSeen : seen)
+        EXPECT_EQ(folderSeen, fs::path("/home/someone/.config/hourbook"));
 }
 
 TEST_F(ProfileFile, MissingFileGivesDefaultsAndCreatesNothing)
