@@ -17,8 +17,8 @@ public:
     // The main window's database path: a full path, "Untitled" or empty.
     virtual std::string DatabasePath() const = 0;
     // Saves the open database to the database path with a backup copy; a
-    // failed save shows its own message.
-    virtual void SaveDatabase() = 0;
+    // failed save shows its own message and gives false.
+    virtual bool SaveDatabase() = 0;
     // Rebuilds the main window's project list, keeping the selection.
     virtual void FillProjectList() = 0;
 };

@@ -15,9 +15,9 @@ std::string WindowEditTarget::DatabasePath() const
     return m_window.DatabasePath();
 }
 
-void WindowEditTarget::SaveDatabase()
+bool WindowEditTarget::SaveDatabase()
 {
-    m_window.SaveDatabase();
+    return m_window.SaveDatabase();
 }
 
 void WindowEditTarget::FillProjectList()

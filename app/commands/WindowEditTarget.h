@@ -13,7 +13,7 @@ public:
 
     CDatabase* OpenDatabase() override;
     std::string DatabasePath() const override;
-    void SaveDatabase() override;
+    bool SaveDatabase() override;
     void FillProjectList() override;
     Desktop& GetDesktop() override;
     void RunPunchOutCommand() override;
