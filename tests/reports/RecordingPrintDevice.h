@@ -32,6 +32,18 @@ public:
     int startDocResult = 1;
     bool abortInstallable = true;
     std::function<bool()> abortProc;
+    // Where the calls are kept when the device is destroyed, for a device
+    // owned by the print job.
+    std::vector<PrintCall>* keepCalls = nullptr;
+
+    RecordingPrintDevice() = default;
+    RecordingPrintDevice(const RecordingPrintDevice&) = delete;
+    RecordingPrintDevice& operator=(const RecordingPrintDevice&) = delete;
+    ~RecordingPrintDevice() override
+    {
+        if (keepCalls)
+            *keepCalls = calls;
+    }
 
     bool SetAbortProc(std::function<bool()> proc) override
     {
