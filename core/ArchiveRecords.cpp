@@ -74,7 +74,17 @@ void Load(CDatabase& database, ArchiveReader& archive)
 
 std::string WriteDatabaseArchive(const CDatabase& database)
 {
+    // At least the size of the archive, counting every text with the longer length prefix.
+    std::size_t bytes = 64 + database.m_name.size();
+    std::size_t objects = 1 + database.m_projects.size();
+    for (const auto& project : database.m_projects) {
+        bytes += 10 + project->m_name.size();
+        objects += project->m_sessions.size();
+        for (const auto& session : project->m_sessions)
+            bytes += 13 + session->m_description.size();
+    }
     ArchiveWriter writer;
+    writer.Reserve(bytes, objects);
     writer.WriteReference(&database);
     return writer.TakeBytes();
 }

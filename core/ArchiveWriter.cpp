@@ -6,18 +6,25 @@
 
 namespace hb {
 
+void ArchiveWriter::Reserve(std::size_t bytes, std::size_t objects)
+{
+    m_bytes.reserve(bytes);
+    m_objectNumbers.Reserve(objects);
+}
+
 void ArchiveWriter::WriteU16(std::uint16_t value)
 {
-    m_bytes.push_back(static_cast<char>(value & 0xFF));
-    m_bytes.push_back(static_cast<char>(value >> 8));
+    const char bytes[2] = {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+    m_bytes.append(bytes, 2);
 }
 
 void ArchiveWriter::WriteI16(std::int16_t value) { WriteU16(static_cast<std::uint16_t>(value)); }
 
 void ArchiveWriter::WriteU32(std::uint32_t value)
 {
-    WriteU16(static_cast<std::uint16_t>(value & 0xFFFF));
-    WriteU16(static_cast<std::uint16_t>(value >> 16));
+    const char bytes[4] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
+                           static_cast<char>((value >> 16) & 0xFF), static_cast<char>(value >> 24)};
+    m_bytes.append(bytes, 4);
 }
 
 void ArchiveWriter::WriteTimestamp(Timestamp t) { WriteU32(static_cast<std::uint32_t>(t.Count())); }
@@ -56,8 +63,8 @@ void ArchiveWriter::WriteObject(const T* object, ArchiveClass cls)
         WriteU16(kNullTag);
         return;
     }
-    if (const auto found = m_objectNumbers.find(object); found != m_objectNumbers.end()) {
-        WriteU16(found->second);
+    if (const std::uint16_t number = m_objectNumbers.Find(object)) {
+        WriteU16(number);
         return;
     }
     std::uint16_t& classNumber = m_classNumbers[static_cast<std::size_t>(cls)];
@@ -71,7 +78,7 @@ void ArchiveWriter::WriteObject(const T* object, ArchiveClass cls)
         m_bytes.append(name);
         classNumber = HandOutNumber();
     }
-    m_objectNumbers.emplace(object, HandOutNumber());
+    m_objectNumbers.Add(object, HandOutNumber());
     Store(*object, *this);
 }
 

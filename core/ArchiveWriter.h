@@ -5,6 +5,7 @@
 // number.
 
 #include "ArchiveClass.h"
+#include "ArchiveObjectNumbers.h"
 #include "Timestamp.h"
 
 #include <array>
@@ -12,7 +13,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace hb {
 
@@ -22,6 +22,10 @@ class CSession;
 
 class ArchiveWriter {
 public:
+    // Room for the given number of bytes and objects, so that writing does
+    // not grow the buffer or the table of numbers on the way.
+    void Reserve(std::size_t bytes, std::size_t objects);
+
     void WriteU16(std::uint16_t value);
     void WriteI16(std::int16_t value);
     void WriteU32(std::uint32_t value);
@@ -49,7 +53,7 @@ private:
     std::uint16_t HandOutNumber();
 
     std::string m_bytes;
-    std::unordered_map<const void*, std::uint16_t> m_objectNumbers;
+    ArchiveObjectNumbers m_objectNumbers;
     std::array<std::uint16_t, 3> m_classNumbers{};
     std::uint32_t m_nextNumber = 1;
 };

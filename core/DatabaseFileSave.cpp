@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,9 +27,9 @@ bool Exists(const std::string& path)
 }
 
 // Writes the bytes to a new file beside target, created with the umask's
-// permissions and then given mode if one is set, and gives its name. On
-// failure the new file is gone and the errno is given.
-int WriteNewFile(const std::string& target, std::string_view bytes, std::optional<mode_t> mode, bool sync,
+// permissions, or with those of the file it replaces when there is one, and
+// gives its name. On failure the new file is gone and the errno is given.
+int WriteNewFile(const std::string& target, std::string_view bytes, const struct stat* replaced, bool sync,
                  std::string& newPath)
 {
     static unsigned counter = 0;
@@ -45,7 +44,7 @@ int WriteNewFile(const std::string& target, std::string_view bytes, std::optiona
     if (fd < 0)
         return EEXIST;
     int error = WriteAll(fd, bytes);
-    if (!error && mode && ::fchmod(fd, *mode) != 0)
+    if (!error && replaced && ::fchmod(fd, replaced->st_mode & 07777) != 0)
         error = errno;
     if (!error && sync && ::fsync(fd) != 0)
         error = errno;
@@ -94,8 +93,7 @@ bool SaveDatabaseFile(const std::string& path, const CDatabase& database, Messag
     }
 
     std::string newPath;
-    const std::optional<mode_t> mode = exists ? std::optional<mode_t>(existing.st_mode & 07777) : std::nullopt;
-    if (const int error = WriteNewFile(target, bytes, mode, options.syncToDisk, newPath)) {
+    if (const int error = WriteNewFile(target, bytes, exists ? &existing : nullptr, options.syncToDisk, newPath)) {
         ShowSaveFailure(messages, path, PlainSystemError(error));
         return false;
     }
