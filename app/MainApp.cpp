@@ -1,5 +1,6 @@
 #include "MainApp.h"
 
+#include "DataExchangeService.h"
 #include "MainWindow.h"
 #include "PunchCommands.h"
 #include "Settings.h"
@@ -65,8 +66,13 @@ bool CMainApp::InitInstance()
         m_pMainWindow->SetDatabasePath("Untitled");
     }
 
-    // 7. The data exchange service starts here, with the path read in step 4
-    //    (or "Untitled") as its topic.
+    // 7. The data exchange service, with the path read in step 4 (or
+    //    "Untitled") as its topic for the whole run.
+    if (m_exchangeBus) {
+        m_pExchange = std::make_unique<DataExchangeService>(
+            ExchangeTopic(path), [this] { return m_pMainWindow ? m_pMainWindow->OpenDatabase() : nullptr; });
+        m_pExchange->Start(*this, *m_exchangeBus);
+    }
 
     // 8. and 9. The reminder.
     m_pMainWindow->SetReminderInterval(ReadReminderIntervalSetting());
@@ -76,7 +82,8 @@ bool CMainApp::InitInstance()
 
 void CMainApp::ExitInstance()
 {
-    // The data exchange service is taken down here, before the window.
+    if (m_pExchange)
+        m_pExchange->Stop();
     if (!m_pMainWindow)
         return;
     m_pMainWindow.release()->deleteLater();

@@ -5,12 +5,16 @@
 
 #include "core/Messages.h"
 
+#include <QDBusConnection>
+
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace hb {
 
 class CMainWindow;
+class DataExchangeService;
 class Desktop;
 
 inline constexpr char kApplicationName[] = "HOURBOOK";
@@ -36,6 +40,11 @@ public:
 
     CMainWindow* MainWindow() const { return m_pMainWindow.get(); }
 
+    // The bus on which start-up offers the data exchange service; the program
+    // sets the session bus. Without one the service is not offered.
+    void SetDataExchangeBus(const QDBusConnection& bus) { m_exchangeBus = bus; }
+    DataExchangeService* DataExchange() const { return m_pExchange.get(); }
+
     // UserPrompts
     MessageAnswer ShowMessage(const Message& message) override;
     bool AskSessionDescription(std::string& description) override;
@@ -44,6 +53,8 @@ private:
     Desktop& m_desktop;
     MainWindowHook m_onMainWindow;
     std::unique_ptr<CMainWindow> m_pMainWindow;
+    std::optional<QDBusConnection> m_exchangeBus;
+    std::unique_ptr<DataExchangeService> m_pExchange; // reads the window's database
 };
 
 } // namespace hb

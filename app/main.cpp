@@ -19,6 +19,7 @@ int main(int argc, char** argv)
 
     hb::QtDesktop desktop;
     hb::CMainApp app(desktop, [&desktop](hb::CMainWindow& window) { desktop.SetMainWindow(&window); });
+    app.SetDataExchangeBus(QDBusConnection::sessionBus());
     QObject::connect(&application, &QGuiApplication::commitDataRequest, [&app](QSessionManager& manager) {
         // The answer is always yes; the question to punch out first needs
         // the session manager's leave to show a box.
