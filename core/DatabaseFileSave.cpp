@@ -33,7 +33,9 @@ int WriteNewFile(const std::string& target, std::string_view bytes, const struct
                  std::string& newPath)
 {
     static unsigned counter = 0;
-    const std::string stem = FolderOf(target) + "/." + FileNameOf(target) + ".new-" + std::to_string(::getpid()) + "-";
+    // A short hidden name, so that a database name near the longest allowed
+    // still leaves room for it.
+    const std::string stem = FolderOf(target) + "/.hourbook-save-" + std::to_string(::getpid()) + "-";
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         newPath = stem + std::to_string(counter++);

@@ -115,6 +115,24 @@ TEST_F(DatabaseFileTest, SymbolicLinkSavesThroughToItsFile)
     EXPECT_FALSE(fs::exists(folder.File("link.BAK")));
 }
 
+TEST_F(DatabaseFileTest, FileNamedLikeItsOwnBackupIsSavedWithoutOne)
+{
+    const std::string path = folder.File("old.BAK");
+    ASSERT_TRUE(SaveDatabaseFile(path, CDatabase("first"), messages));
+    ASSERT_TRUE(SaveDatabaseFile(path, CDatabase("second"), messages));
+    EXPECT_EQ(ReadDatabaseArchive(ReadBytes(path))->m_name, "second");
+    EXPECT_EQ(FolderNames(), (std::set<std::string>{"old.BAK"}));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(DatabaseFileTest, LongestFileNameIsSaved)
+{
+    const std::string path = folder.File(std::string(251, 'n') + ".tim");
+    ASSERT_TRUE(SaveDatabaseFile(path, CDatabase("x"), messages));
+    ASSERT_TRUE(SaveDatabaseFile(path, CDatabase("y"), messages));
+    EXPECT_EQ(ReadDatabaseArchive(ReadBytes(BackupNameFor(path)))->m_name, "x");
+}
+
 TEST_F(DatabaseFileTest, BackupThatCannotBeRemovedShowsBothMessagesAndStillSaves)
 {
     const std::string path = folder.File("work.tim");
