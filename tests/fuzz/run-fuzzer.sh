@@ -11,7 +11,7 @@ out=build/fuzz
 mkdir -p "$out/corpus" "$out/artifacts"
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I. \
   tests/fuzz/ArchiveReaderFuzzer.cpp tests/fuzz/ArchiveReaderCheck.cpp \
-  core/ArchiveError.cpp core/ArchiveReader.cpp core/ArchiveRecords.cpp core/ArchiveWriter.cpp \
+  core/ArchiveError.cpp core/ArchiveObjectNumbers.cpp core/ArchiveReader.cpp core/ArchiveRecords.cpp core/ArchiveWriter.cpp \
   core/Database.cpp core/Project.cpp core/Session.cpp core/Timestamp.cpp \
   -o "$out/archive-reader-fuzzer"
 cp -n tests/fuzz/corpus/* "$out/corpus/"
