@@ -10,9 +10,7 @@ seconds=${1:-600}
 out=build/fuzz
 mkdir -p "$out/corpus" "$out/artifacts"
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I. \
-  tests/fuzz/ArchiveReaderFuzzer.cpp tests/fuzz/ArchiveReaderCheck.cpp \
-  core/ArchiveError.cpp core/ArchiveObjectNumbers.cpp core/ArchiveReader.cpp core/ArchiveRecords.cpp core/ArchiveWriter.cpp \
-  core/Database.cpp core/Project.cpp core/Session.cpp core/Timestamp.cpp \
+  tests/fuzz/ArchiveReaderFuzzer.cpp tests/fuzz/ArchiveReaderCheck.cpp core/*.cpp \
   -o "$out/archive-reader-fuzzer"
 cp -n tests/fuzz/corpus/* "$out/corpus/"
 exec "$out/archive-reader-fuzzer" "$out/corpus" \
