@@ -14,9 +14,8 @@ int WriteAll(int fd, std::string_view bytes);
 // Flushes a folder's entries (a rename in it) to the disk.
 int SyncFolder(const std::string& folder);
 
-// The folder part of a path ("." for a bare name) and the last component.
+// The folder part of a path: "." for a bare name, "/" for a file at the root.
 std::string FolderOf(const std::string& path);
-std::string FileNameOf(const std::string& path);
 
 // Follows symbolic links (also a dangling one) to the path of the file that
 // the link finally names; a path that is not a link comes back unchanged.

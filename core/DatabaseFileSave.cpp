@@ -120,8 +120,9 @@ bool SaveDatabaseFile(const std::string& path, const CDatabase& database, Messag
         return false;
     }
     if (options.syncToDisk) {
+        // The new file is in place, but a power cut could still undo the rename.
         if (const int error = SyncFolder(FolderOf(target))) {
-            ShowSaveFailure(messages, path, PlainSystemError(error));
+            Show(messages, "File " + path + " was saved but may not be on the disk yet: " + PlainSystemError(error) + ".");
             return false;
         }
     }
