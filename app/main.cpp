@@ -4,7 +4,6 @@
 #include "MainApp.h"
 #include "MainWindow.h"
 
-#include "platform/Icons.h"
 #include "platform/QtDesktop.h"
 
 #include <QApplication>
@@ -15,7 +14,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(hb::kApplicationName);
     QApplication::setQuitOnLastWindowClosed(false);
-    hb::RegisterCompiledResources();
 
     hb::QtDesktop desktop;
     hb::CMainApp app(desktop, [&desktop](hb::CMainWindow& window) { desktop.SetMainWindow(&window); });
