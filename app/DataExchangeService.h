@@ -4,6 +4,7 @@
 // come from DataExchangeLogic; this class only carries them.
 
 #include "DataExchangeLogic.h"
+#include "DataExchangeNames.h"
 
 #include "core/Messages.h"
 
@@ -16,11 +17,6 @@
 #include <string>
 
 namespace hb {
-
-inline constexpr char kExchangeBusName[] = "org.hourbook.Hourbook";
-inline constexpr char kExchangeObjectPath[] = "/org/hourbook/Hourbook";
-inline constexpr char kExchangeInterface[] = "org.hourbook.DataExchange";
-inline constexpr char kExchangeNotProcessed[] = "org.hourbook.DataExchange.Error.NotProcessed";
 
 class DataExchangeService : public QObject, protected QDBusContext {
     Q_OBJECT

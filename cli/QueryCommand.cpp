@@ -1,0 +1,97 @@
+#include "QueryCommand.h"
+
+#include "app/DataExchangeLogic.h"
+#include "app/DataExchangeNames.h"
+#include "app/Settings.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+
+namespace hb::cli {
+namespace {
+
+struct QueryArgs {
+    std::string project;
+    std::optional<std::string> topic;
+};
+
+std::optional<QueryArgs> ParseQueryArgs(Args args, std::ostream& err)
+{
+    std::optional<std::string> project;
+    std::optional<std::string> topic;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--topic") {
+            if (i + 1 == args.size()) {
+                err << "hourbook-cli: --topic needs a path\n";
+                return std::nullopt;
+            }
+            topic = args[++i];
+        } else if (args[i].starts_with("--")) {
+            err << "hourbook-cli: query has no option \"" << args[i] << "\"\n";
+            return std::nullopt;
+        } else if (project) {
+            err << "hourbook-cli: query takes one project name\n";
+            return std::nullopt;
+        } else {
+            project = args[i];
+        }
+    }
+    if (!project) {
+        err << "hourbook-cli: query needs a project name\n";
+        return std::nullopt;
+    }
+    return QueryArgs{*project, topic};
+}
+
+// The bus client needs an application object; the console program has none.
+std::unique_ptr<QCoreApplication> EnsureApplication()
+{
+    if (QCoreApplication::instance())
+        return nullptr;
+    static int argc = 1;
+    static char name[] = "hourbook-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+} // namespace
+
+int RunQueryCommand(Args args, CliIo& io)
+{
+    const std::optional<QueryArgs> query = ParseQueryArgs(args, io.err);
+    if (!query)
+        return kExitBadArguments;
+    const std::string topic = query->topic ? *query->topic : ExchangeTopic(ReadDatabaseFileSetting());
+
+    const std::unique_ptr<QCoreApplication> application = EnsureApplication();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        io.err << "hourbook-cli: the session bus cannot be reached\n";
+        return kExitNoAnswer;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(kExchangeBusName, kExchangeObjectPath, kExchangeInterface,
+                                                      QStringLiteral("Request"));
+    call << QString::fromStdString(topic) << QString::fromStdString(query->project)
+         << QString::fromLatin1(kExchangeTextFormat);
+    const QDBusMessage reply = bus.call(call);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) {
+        if (reply.errorName() == QLatin1String(kExchangeNotProcessed))
+            io.err << "hourbook-cli: no project \"" << query->project << "\" under the topic \"" << topic << "\"\n";
+        else if (reply.errorName() == QDBusError::errorString(QDBusError::ServiceUnknown))
+            io.err << "hourbook-cli: Hourbook is not running\n";
+        else
+            io.err << "hourbook-cli: " << reply.errorMessage().toStdString() << "\n";
+        return kExitNoAnswer;
+    }
+    io.out << reply.arguments().front().toString().toStdString() << "\n";
+    io.out.flush();
+    return io.out ? kExitOk : kExitUnreadable;
+}
+
+} // namespace hb::cli
