@@ -8,6 +8,12 @@ namespace hb {
 
 namespace {
 
+bool IsButton(ControlKind kind)
+{
+    return kind == ControlKind::PushButton || kind == ControlKind::DefaultButton || kind == ControlKind::CheckBox
+        || kind == ControlKind::RadioButton;
+}
+
 const DialogTemplate& NamedTemplate(std::string_view name)
 {
     const DialogTemplate* found = FindDialogTemplate(name);
@@ -33,6 +39,7 @@ Dialog::Dialog(const DialogTemplate& dialogTemplate)
         state.kind = control.kind;
         state.text = control.text;
         state.enabled = !control.disabled;
+        state.readOnly = control.readOnly;
     }
 }
 
@@ -79,7 +86,7 @@ void Dialog::Press(int id)
         return;
     }
     const auto found = m_controls.find(id);
-    if (found == m_controls.end() || !found->second.enabled)
+    if (found == m_controls.end() || !found->second.enabled || !IsButton(found->second.kind))
         return;
     ControlState& state = found->second;
     if (state.kind == ControlKind::CheckBox) {
@@ -99,7 +106,7 @@ void Dialog::Press(int id)
 void Dialog::TypeText(int id, std::string_view text)
 {
     ControlState& state = State(id);
-    if (!state.enabled)
+    if (state.kind != ControlKind::Edit || !state.enabled || state.readOnly)
         return;
     state.text = text;
 }

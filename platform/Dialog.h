@@ -56,11 +56,12 @@ public:
     bool IsEnded() const { return m_ended; }
     int Result() const { return m_result; }
 
-    // The user's actions. Press runs the button's handler when the control
-    // exists and is enabled and the dialog has not ended; a check box flips
-    // its mark first, a radio button checks itself and clears the other radio
-    // buttons of the dialog. TypeText replaces a field's text as typed.
-    // Escape and the close box are Press(kIdCancel).
+    // The user's actions. Press runs the handler of a button (push, check or
+    // radio) when it exists and is enabled and the dialog has not ended; a
+    // check box flips its mark first, a radio button checks itself and clears
+    // the other radio buttons of the dialog. Pressing anything else does
+    // nothing. TypeText replaces the text of an enabled, writable field as
+    // typed. Escape and the close box are Press(kIdCancel).
     void Press(int id);
     void TypeText(int id, std::string_view text);
 
@@ -97,6 +98,7 @@ private:
         std::string text;
         int check = 0;
         bool enabled = true;
+        bool readOnly = false;
         std::vector<std::string> items;
         int selection = -1;
     };

@@ -203,6 +203,11 @@ std::optional<std::string> QtDesktop::ChooseFile(const FileDialogSpec& spec, boo
                   spec.title, MessageButtons::Ok, MessageIcon::Exclamation}, m_mainWindow);
             continue;
         }
+        if (spec.fileMustExist && !chosen.isFile()) {
+            Show({"The file " + FromDisplayText(chosen.fileName()) + " does not exist.",
+                  spec.title, MessageButtons::Ok, MessageIcon::Exclamation}, m_mainWindow);
+            continue;
+        }
         return QFile::encodeName(chosen.absoluteFilePath()).toStdString();
     }
 }

@@ -97,6 +97,21 @@ TEST(DialogTest, DisabledControlsIgnorePressesAndTyping)
     EXPECT_EQ(dialog.ItemText(kIdPurgeDateHint), "");
 }
 
+TEST(DialogTest, OnlyButtonsCanBePressedAndOnlyWritableFieldsTyped)
+{
+    RecordingDialog purge;
+    purge.Press(kIdPurgeDate);
+    purge.Press(kIdPurgeBeforeLabel);
+    EXPECT_TRUE(purge.calls.empty());
+    purge.TypeText(kIdPurgeBeforeLabel, "typed");
+    EXPECT_EQ(purge.ItemText(kIdPurgeBeforeLabel), "Purge all time logged before");
+
+    Dialog status("STATUSBOX");
+    status.SetItemText(kIdStatusDate, "Saturday, December 12, 2026");
+    status.TypeText(kIdStatusDate, "typed");
+    EXPECT_EQ(status.ItemText(kIdStatusDate), "Saturday, December 12, 2026");
+}
+
 TEST(DialogTest, ARadioButtonChecksItselfAndClearsTheOthers)
 {
     RecordingDialog dialog;
@@ -106,6 +121,22 @@ TEST(DialogTest, ARadioButtonChecksItselfAndClearsTheOthers)
     EXPECT_EQ(dialog.CheckState(kIdPurgeSelected), 0);
     EXPECT_EQ(dialog.calls, (std::vector<std::string>{"command 243"}));
     EXPECT_FALSE(dialog.IsEnded());
+}
+
+TEST(DialogTest, ACheckBoxFlipsItsMarkBeforeItsHandlerRuns)
+{
+    DialogTemplate withCheckBox;
+    withCheckBox.name = "CHECKTEST";
+    withCheckBox.controls = {{20, ControlKind::CheckBox, "Comments?", 0, 0, 50, 10}};
+    class CheckDialog : public Dialog {
+    public:
+        explicit CheckDialog(const DialogTemplate& t) : Dialog(t) {}
+        void OnCommand(int id) override { seen.push_back(CheckState(id)); }
+        std::vector<int> seen;
+    } dialog(withCheckBox);
+    dialog.Press(20);
+    dialog.Press(20);
+    EXPECT_EQ(dialog.seen, (std::vector<int>{1, 0}));
 }
 
 TEST(DialogTest, EscapeCancelsADialogWithoutACancelButton)
