@@ -94,6 +94,24 @@ TEST_F(EditCommandsTest, ReportingPeriodIsStoredOnOkOnly)
     EXPECT_TRUE(desktop.messages.empty());
 }
 
+TEST_F(EditCommandsTest, ReportingPeriodLastsUntilAnotherDatabaseIsOpened)
+{
+    StartOnThree();
+    desktop.dialogScripts.push_back([](Dialog& dialog) {
+        dialog.Press(kIdPeriodNow);
+        dialog.Press(kIdPeriodDay);
+        dialog.Press(kIdOk);
+    });
+    Choose(kCmdReportPeriod);
+    ASSERT_EQ(Window().OpenDatabase()->m_periodEnd, MakeLocalTime(2026, 12, 12, 15, 37, 0));
+
+    desktop.openAnswers.push_back(path);
+    Choose(kCmdOpen);
+    ASSERT_NE(Window().OpenDatabase(), nullptr);
+    EXPECT_EQ(Window().OpenDatabase()->m_periodStart, DefaultPeriodStart());
+    EXPECT_EQ(Window().OpenDatabase()->m_periodEnd, DefaultPeriodEnd());
+}
+
 TEST_F(EditCommandsTest, CommandsThatNeedADatabaseRefuseWithoutOne)
 {
     StartWithoutDatabase();
