@@ -1,0 +1,116 @@
+// The real file choosers of the File menu, driven as a user would: typing a
+// name without an extension gives the ".tim" file.
+
+#include "app/commands/FileDialogSpecs.h"
+#include "platform/QtDesktop.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace hb {
+namespace {
+
+class FileChooserSuffixTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "file_chooser_suffix_test";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+
+    void SetUp() override
+    {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("hourbook-chooser-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_folder);
+        m_previous = std::filesystem::current_path();
+        std::filesystem::current_path(m_folder); // the choosers start in the current directory
+    }
+
+    void TearDown() override
+    {
+        std::filesystem::current_path(m_previous);
+        std::filesystem::remove_all(m_folder);
+    }
+
+    // Types the name into the chooser once it is up, and presses its OK button.
+    static void TypeWhenShown(const QString& typed)
+    {
+        QTimer::singleShot(0, [typed] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QFileDialog*>(widget);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                QLineEdit* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(field, nullptr);
+                field->setText(typed);
+                DismissRefusalWhenShown();
+                QMetaObject::invokeMethod(dialog, "accept");
+                if (dialog->isVisible())
+                    dialog->reject(); // the chooser refused the name: the test sees no file
+            }
+        });
+    }
+
+    // A chooser that refuses the name says so in a message box: closed at once.
+    static void DismissRefusalWhenShown()
+    {
+        QTimer::singleShot(0, [] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                    box->done(QMessageBox::Cancel);
+        });
+    }
+
+    std::filesystem::path m_folder;
+    std::filesystem::path m_previous;
+};
+
+struct SuffixCase {
+    const char* command;
+    FileDialogSpec (*spec)();
+    bool save;
+    bool fileExists; // the chooser only takes a file that is there
+};
+
+class FileChooserSuffixCases : public FileChooserSuffixTest, public testing::WithParamInterface<SuffixCase> {};
+
+TEST_P(FileChooserSuffixCases, ANameTypedWithoutExtensionGivesATimFile)
+{
+    const SuffixCase& c = GetParam();
+    if (c.fileExists)
+        std::ofstream(m_folder / "work.tim") << "x";
+    QtDesktop desktop;
+
+    TypeWhenShown(QStringLiteral("work"));
+    const std::optional<std::string> chosen =
+        c.save ? desktop.ChooseSaveFile(c.spec()) : desktop.ChooseOpenFile(c.spec());
+
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(std::filesystem::path(*chosen), m_folder / "work.tim");
+}
+
+INSTANTIATE_TEST_SUITE_P(FileMenu, FileChooserSuffixCases,
+                         testing::Values(SuffixCase{"New", NewDatabaseFileDialog, true, false},
+                                         SuffixCase{"Open", OpenDatabaseFileDialog, false, true},
+                                         SuffixCase{"SaveAs", SaveAsDatabaseFileDialog, true, false},
+                                         SuffixCase{"Append", AppendDatabaseFileDialog, true, true}),
+                         [](const testing::TestParamInfo<SuffixCase>& param) { return std::string(param.param.command); });
+
+} // namespace
+} // namespace hb
