@@ -2,6 +2,7 @@
 
 #include "ReportDialogs.h"
 #include "ReportTarget.h"
+#include "TodaysPeriod.h"
 
 #include "platform/Desktop.h"
 #include "resources/ResourceIds.h"
@@ -22,32 +23,6 @@ void RunDestinationDialog(ReportTarget& target)
     Dlg dialog(target);
     target.GetDesktop().RunDialog(dialog);
 }
-
-// Sets the period to the current day and puts the user's period back when it
-// goes out of scope, whatever ended the dialog.
-class TodaysPeriod {
-public:
-    explicit TodaysPeriod(CDatabase& db) : m_db(db), m_start(db.m_periodStart), m_end(db.m_periodEnd)
-    {
-        const std::tm today = LocalFields(Now());
-        const int year = today.tm_year + 1900;
-        const int month = today.tm_mon + 1;
-        db.m_periodStart = MakeLocalTime(year, month, today.tm_mday, 0, 0, 0);
-        db.m_periodEnd = MakeLocalTime(year, month, today.tm_mday, 23, 59, 59);
-    }
-    ~TodaysPeriod()
-    {
-        m_db.m_periodStart = m_start;
-        m_db.m_periodEnd = m_end;
-    }
-    TodaysPeriod(const TodaysPeriod&) = delete;
-    TodaysPeriod& operator=(const TodaysPeriod&) = delete;
-
-private:
-    CDatabase& m_db;
-    Timestamp m_start;
-    Timestamp m_end;
-};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // with the line ends of the medium.
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,16 @@ public:
 
 private:
     std::string m_text;
+};
+
+// Writes to an output stream, such as standard output.
+class StreamSink : public TextSink {
+public:
+    explicit StreamSink(std::ostream& out) : m_out(out) {}
+    void Write(std::string_view bytes) override { m_out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); }
+
+private:
+    std::ostream& m_out;
 };
 
 // Writes to a file created, or emptied, for the report. Remembers the first

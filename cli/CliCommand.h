@@ -1,0 +1,46 @@
+#pragma once
+// hourbook-cli: reads a database without changing it and prints reports and
+// facts about it. Each subcommand is one entry of the table in
+// CliCommands.cpp, with its handler in a file of its own.
+
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace hb::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitUnreadable = 1;   // the database (or the output) could not be read or written
+inline constexpr int kExitBadArguments = 2;
+
+struct CliIo {
+    std::ostream& out;
+    std::ostream& err;
+};
+
+using Args = std::span<const std::string>;
+
+struct CliCommand {
+    std::string_view name;
+    std::string_view usage;   // the line after "hourbook-cli "
+    std::string_view summary; // one line for the overview
+    int (*run)(Args args, CliIo& io);
+};
+
+// Every subcommand, in the order the overview lists them.
+std::span<const CliCommand> CliCommands();
+
+// Runs the program on its arguments (without the program name).
+int RunCli(Args args, CliIo& io);
+
+// The help of one subcommand.
+void PrintUsage(const CliCommand& command, std::ostream& out);
+const CliCommand& FindCliCommand(std::string_view name);
+
+// The handlers.
+int RunReportCommand(Args args, CliIo& io);
+int RunProjectsCommand(Args args, CliIo& io);
+int RunStatusCommand(Args args, CliIo& io);
+
+} // namespace hb::cli

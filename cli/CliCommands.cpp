@@ -1,0 +1,73 @@
+#include "CliCommand.h"
+#include "QueryCommand.h"
+
+#include <algorithm>
+#include <ostream>
+#include <stdexcept>
+
+namespace hb::cli {
+
+namespace {
+
+const CliCommand kCommands[] = {
+    {"report",
+     "report {aggregate|today|detailed|daily|dump} [--tab] [--clipboard-text] [--from DATE TIME] [--to DATE TIME] "
+     "[--project NAME] [--db FILE] [-o FILE]",
+     "print a report, byte for byte as the program writes it", RunReportCommand},
+    {"projects", "projects [--db FILE] [--from DATE TIME] [--to DATE TIME]",
+     "hours of every project in the period, then its name", RunProjectsCommand},
+    {"status", "status [--db FILE]", "the selected project and whether it is punched in", RunStatusCommand},
+    {"query", "query PROJECT [--topic PATH]", "the running program's hours of a project in its period",
+     RunQueryCommand},
+};
+
+void PrintOverview(std::ostream& out)
+{
+    out << "usage: hourbook-cli COMMAND [OPTIONS]   (hourbook-cli COMMAND --help for its options)\n\ncommands:\n";
+    for (const CliCommand& command : kCommands)
+        out << "  " << command.name << std::string(10 - std::min<std::size_t>(9, command.name.size()), ' ')
+            << command.summary << "\n";
+}
+
+} // namespace
+
+std::span<const CliCommand> CliCommands() { return kCommands; }
+
+const CliCommand& FindCliCommand(std::string_view name)
+{
+    for (const CliCommand& command : kCommands)
+        if (command.name == name)
+            return command;
+    throw std::logic_error("no command " + std::string(name));
+}
+
+void PrintUsage(const CliCommand& command, std::ostream& out)
+{
+    out << "usage: hourbook-cli " << command.usage << "\n"
+        << command.summary << ".\n"
+        << "DATE TIME is local time, \"2026-12-01 09:00\" (one argument or two). The database is\n"
+           "--db FILE or the one the program last opened; it is read and never changed.\n";
+}
+
+int RunCli(Args args, CliIo& io)
+{
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        PrintOverview(args.empty() ? io.err : io.out);
+        return args.empty() ? kExitBadArguments : kExitOk;
+    }
+    for (const CliCommand& command : kCommands) {
+        if (command.name != args[0])
+            continue;
+        const Args rest = args.subspan(1);
+        if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
+            PrintUsage(command, io.out);
+            return kExitOk;
+        }
+        return command.run(rest, io);
+    }
+    io.err << "hourbook-cli: unknown command \"" << args[0] << "\"\n";
+    PrintOverview(io.err);
+    return kExitBadArguments;
+}
+
+} // namespace hb::cli

@@ -1,0 +1,55 @@
+#include "CliDatabase.h"
+
+#include "app/Settings.h"
+#include "core/DatabaseFile.h"
+
+#include <cstdio>
+#include <ostream>
+
+namespace hb::cli {
+
+MessageAnswer ErrorStream::ShowMessage(const Message& message)
+{
+    m_err << message.text << "\n";
+    return MessageAnswer::Ok;
+}
+
+std::unique_ptr<CDatabase> LoadCliDatabase(const CliOptions& options, CliIo& io, int& exitCode)
+{
+    exitCode = kExitBadArguments;
+    const std::string path = options.db ? *options.db : ReadDatabaseFileSetting();
+    if (path.empty()) {
+        io.err << "hourbook-cli: no database: give --db FILE (the program has not opened one yet)\n";
+        return nullptr;
+    }
+    ErrorStream messages(io.err);
+    OpenedDatabase opened = OpenDatabaseFile(path, messages);
+    if (opened.outcome != OpenOutcome::Opened) {
+        if (opened.outcome == OpenOutcome::ReadFailed) {
+            char text[64];
+            std::snprintf(text, sizeof text, "returned 0x%x.", static_cast<unsigned>(opened.systemError));
+            io.err << "Opening " << path << " " << text << "\n";
+        } else if (opened.outcome == OpenOutcome::NoDatabase) {
+            io.err << "File " << path << " holds no database.\n";
+        }
+        exitCode = kExitUnreadable;
+        return nullptr;
+    }
+    CDatabase& db = *opened.database;
+    if (options.from)
+        db.m_periodStart = *options.from;
+    if (options.to)
+        db.m_periodEnd = *options.to;
+    if (db.m_periodStart > db.m_periodEnd) {
+        io.err << "The begining of the time interval specified is later than the end.\n";
+        return nullptr;
+    }
+    if (db.m_periodStart == db.m_periodEnd) {
+        io.err << "The begining of the time interval specified is the same as the end.\n";
+        return nullptr;
+    }
+    exitCode = kExitOk;
+    return std::move(opened.database);
+}
+
+} // namespace hb::cli

@@ -1,0 +1,29 @@
+#pragma once
+// The database the console program reads: opened without a lock, never
+// written, with the reporting period of the options.
+
+#include "CliCommand.h"
+#include "CliOptions.h"
+
+#include "core/Database.h"
+
+#include <memory>
+
+namespace hb::cli {
+
+// Writes the program's message texts to err, one a line.
+class ErrorStream : public MessageSink {
+public:
+    explicit ErrorStream(std::ostream& err) : m_err(err) {}
+    MessageAnswer ShowMessage(const Message& message) override;
+
+private:
+    std::ostream& m_err;
+};
+
+// The database of --db, or of [Files] DatabaseFile in the settings, with the
+// period of --from and --to over the database's default. Nothing (after a
+// message) when it cannot be read or the period is wrong; exitCode says which.
+std::unique_ptr<CDatabase> LoadCliDatabase(const CliOptions& options, CliIo& io, int& exitCode);
+
+} // namespace hb::cli

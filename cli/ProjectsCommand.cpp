@@ -1,0 +1,32 @@
+#include "CliCommand.h"
+#include "CliDatabase.h"
+
+#include "core/PeriodTotals.h"
+#include "reports/HoursText.h"
+
+#include <ostream>
+
+namespace hb::cli {
+
+int RunProjectsCommand(Args args, CliIo& io)
+{
+    const std::optional<CliOptions> options = ParseCliOptions(args, {.period = true}, io.err);
+    if (!options)
+        return kExitBadArguments;
+    if (!options->positional.empty()) {
+        io.err << "hourbook-cli: projects takes no names\n";
+        return kExitBadArguments;
+    }
+    int exitCode = kExitOk;
+    std::unique_ptr<CDatabase> db = LoadCliDatabase(*options, io, exitCode);
+    if (!db)
+        return exitCode;
+    db->RefreshOpenSession();
+    for (const auto& project : db->m_projects)
+        io.out << Hours10(ProjectHoursInPeriod(*project, db->m_periodStart, db->m_periodEnd)) << "\t"
+               << project->m_name << "\n";
+    io.out.flush();
+    return io.out ? kExitOk : kExitUnreadable;
+}
+
+} // namespace hb::cli

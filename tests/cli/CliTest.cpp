@@ -1,0 +1,239 @@
+#include "cli/CliCommand.h"
+
+#include "core/Clock.h"
+#include "core/DatabaseFile.h"
+#include "reports/ReportFile.h"
+#include "reports/TextReports.h"
+#include "reports/TodaysPeriod.h"
+#include "tests/reports/ReportFixture.h"
+#include "tests/support/ScriptedDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace hb {
+namespace {
+
+using test::Local;
+
+struct CliRun {
+    int exitCode = 0;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunCliWith(std::vector<std::string> args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    cli::CliIo io{out, err};
+    CliRun run;
+    run.exitCode = cli::RunCli(args, io);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::path(::testing::TempDir()) /
+                 ("cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        dbPath = (folder / "office.tim").string();
+        test::ScriptedDesktop desktop;
+        ASSERT_TRUE(SaveDatabaseFile(dbPath, *test::MakeOfficeDatabase(), desktop, SaveOptions{false}));
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // The report file the program writes from the database file, with the
+    // office period of 1 to 5 December.
+    std::string ProgramFile(const std::function<void(CDatabase&, ReportText&, MessageSink&)>& writer)
+    {
+        test::ScriptedDesktop desktop;
+        OpenedDatabase opened = OpenDatabaseFile(dbPath, desktop);
+        EXPECT_EQ(opened.outcome, OpenOutcome::Opened);
+        opened.database->m_periodStart = Local(2026, 12, 1, 0, 0);
+        opened.database->m_periodEnd = Local(2026, 12, 5, 0, 0);
+        const std::string path = (folder / "program.txt").string();
+        EXPECT_TRUE(WriteReportFile(path, desktop, [&](ReportText& text) { writer(*opened.database, text, desktop); }));
+        return ReadFile(path);
+    }
+
+    std::vector<std::string> ReportArgs(const char* kind)
+    {
+        return {"report", kind, "--from", "2026-12-01", "00:00", "--to", "2026-12-05 00:00", "--db", dbPath};
+    }
+
+    std::filesystem::path folder;
+    std::string dbPath;
+};
+
+TEST_F(CliTest, ReportsAreTheBytesOfTheProgramsReportFiles)
+{
+    struct Case {
+        const char* kind;
+        bool (*writer)(CDatabase&, ReportText&, MessageSink&);
+    };
+    const Case cases[] = {{"aggregate", WriteAggregateReport},
+                          {"detailed", WriteDetailedReport},
+                          {"daily", WriteDailyReport},
+                          {"dump", WriteDumpReport}};
+    for (const Case& c : cases) {
+        const CliRun run = RunCliWith(ReportArgs(c.kind));
+        EXPECT_EQ(run.exitCode, 0) << c.kind << run.err;
+        EXPECT_EQ(run.out, ProgramFile(c.writer)) << c.kind;
+        EXPECT_FALSE(run.out.empty()) << c.kind;
+    }
+}
+
+TEST_F(CliTest, TabSeparatedAndClipboardVariants)
+{
+    std::vector<std::string> args = ReportArgs("aggregate");
+    args.push_back("--tab");
+    EXPECT_EQ(RunCliWith(args).out, "Alpha\t      4.75\r\nMarathon\t     34.00\r\n");
+
+    args = ReportArgs("detailed");
+    args.insert(args.end(), {"--tab", "--project", "Gamma"});
+    EXPECT_EQ(RunCliWith(args).out, "12/02/2026\t      0.01\r\n");
+
+    args = ReportArgs("aggregate");
+    args.push_back("--clipboard-text");
+    const CliRun clip = RunCliWith(args);
+    EXPECT_EQ(clip.exitCode, 0);
+    EXPECT_EQ(clip.out.rfind("                       Hourbook Database: Office\n \n", 0), 0u);
+    EXPECT_EQ(clip.out.substr(clip.out.size() - 45), "         38.76\tTotal hours for all projects.\n");
+}
+
+TEST_F(CliTest, OutputFileHasTheSameBytesAsStandardOutput)
+{
+    const std::string path = (folder / "dump.txt").string();
+    std::vector<std::string> args = ReportArgs("dump");
+    const std::string printed = RunCliWith(args).out;
+    args.insert(args.end(), {"-o", path});
+    const CliRun run = RunCliWith(args);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadFile(path), printed);
+
+    args.back() = (folder / "missing" / "dump.txt").string();
+    const CliRun failed = RunCliWith(args);
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.err, "Could not write the report file " + args.back() + ": No such file or directory\n");
+}
+
+TEST_F(CliTest, TodayIsTheCurrentDay)
+{
+    ScopedManualClock clock(Local(2026, 12, 2, 17, 0));
+    const CliRun run = RunCliWith({"report", "today", "--db", dbPath});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string expected = ProgramFile([](CDatabase& db, ReportText& text, MessageSink& messages) {
+        const TodaysPeriod today(db);
+        WriteAggregateReport(db, text, messages);
+    });
+    EXPECT_EQ(run.out, expected);
+    EXPECT_NE(run.out.find("\tto\t23:59 on December 02, 2026\r\n"), std::string::npos);
+}
+
+TEST_F(CliTest, ProjectsListsHoursInThePeriod)
+{
+    const CliRun run = RunCliWith({"projects", "--db", dbPath, "--from", "2026-12-02 00:00", "--to", "2026-12-03 00:00"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "      1.25\tAlpha\n     -0.50\tBeta\tTabbed\n      0.01\tGamma\n      0.00\tIdle\n      4.00\tMarathon\n");
+}
+
+TEST_F(CliTest, StatusOfThePunchedInProject)
+{
+    {
+        auto db = test::MakeOfficeDatabase();
+        CSession& open = test::AddSession(*db->m_projects[0], Local(2026, 12, 3, 9, 0), Local(2026, 12, 3, 9, 0), "");
+        db->m_projects[0]->m_pOpenSession = &open;
+        test::ScriptedDesktop desktop;
+        ASSERT_TRUE(SaveDatabaseFile(dbPath, *db, desktop, SaveOptions{false}));
+    }
+    ScopedManualClock clock(Local(2026, 12, 3, 12, 5));
+    const CliRun run = RunCliWith({"status", "--db", dbPath});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Project: Alpha\nPunched in: yes\nSince: 09:00 on December 03, 2026\nElapsed: 3:05\n");
+}
+
+TEST_F(CliTest, BadArgumentsExitWithTwo)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frobnicate"},
+        {"report"},
+        {"report", "weekly", "--db", dbPath},
+        {"report", "dump", "--tab", "--db", dbPath},
+        {"report", "aggregate", "--tab", "--clipboard-text", "--db", dbPath},
+        {"report", "today", "--from", "2026-12-01 00:00", "--db", dbPath},
+        {"report", "aggregate", "--from", "2026-02-30 00:00", "--db", dbPath},
+        {"report", "aggregate", "--to", "12/01/2026 09:00", "--db", dbPath},
+        {"report", "aggregate", "--from", "2026-12-05 00:00", "--to", "2026-12-01 00:00", "--db", dbPath},
+        {"report", "detailed", "--project", "Nobody", "--db", dbPath},
+        {"projects", "--frobnicate"},
+        {"status", "--db"},
+    };
+    for (const auto& args : cases) {
+        const CliRun run = RunCliWith(args);
+        EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(args);
+        EXPECT_FALSE(run.err.empty()) << testing::PrintToString(args);
+        EXPECT_EQ(run.out, "") << testing::PrintToString(args);
+    }
+    EXPECT_NE(RunCliWith({"report", "aggregate", "--from", "2026-02-30 00:00", "--db", dbPath})
+                  .err.find("The program can't parse your edited earliest date/time.\n"),
+              std::string::npos);
+    EXPECT_EQ(RunCliWith({"report", "aggregate", "--from", "2026-12-05 00:00", "--to", "2026-12-01 00:00", "--db", dbPath}).err,
+              "The begining of the time interval specified is later than the end.\n");
+}
+
+TEST_F(CliTest, UnreadableDatabaseExitsWithOne)
+{
+    const std::string missing = (folder / "missing.tim").string();
+    const CliRun run = RunCliWith({"status", "--db", missing});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "File " + missing + " failed to open.\n");
+
+    const std::string junk = (folder / "junk.tim").string();
+    std::ofstream(junk) << "not a database at all";
+    EXPECT_EQ(RunCliWith({"report", "dump", "--db", junk}).exitCode, 1);
+}
+
+TEST_F(CliTest, DatabaseIsNeverChanged)
+{
+    const std::string before = ReadFile(dbPath);
+    const auto time = std::filesystem::last_write_time(dbPath);
+    RunCliWith({"report", "dump", "--db", dbPath});
+    RunCliWith({"status", "--db", dbPath});
+    EXPECT_EQ(ReadFile(dbPath), before);
+    EXPECT_EQ(std::filesystem::last_write_time(dbPath), time);
+    EXPECT_FALSE(std::filesystem::exists(folder / "office.BAK"));
+}
+
+TEST(CliHelpTest, EveryCommandHasHelp)
+{
+    for (const cli::CliCommand& command : cli::CliCommands()) {
+        const CliRun run = RunCliWith({std::string(command.name), "--help"});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out.rfind("usage: hourbook-cli " + std::string(command.name), 0), 0u);
+    }
+    const CliRun overview = RunCliWith({"--help"});
+    EXPECT_EQ(overview.exitCode, 0);
+    EXPECT_NE(overview.out.find("  report"), std::string::npos);
+}
+
+} // namespace
+} // namespace hb
