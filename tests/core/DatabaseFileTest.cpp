@@ -186,6 +186,13 @@ TEST_F(FailedSaveTest, TooManyItems)
     EXPECT_EQ(database.m_projects[0]->m_sessions.size(), 32762u);
 }
 
+TEST_F(FailedSaveTest, TextTooLong)
+{
+    database.m_name = std::string(65536, 'n');
+    EXPECT_FALSE(SaveDatabaseFile(path, database, messages));
+    ExpectNothingChanged("a name or description is longer than 65,535 characters");
+}
+
 // Takes away the right to write in a folder: its permission bits, and for
 // root, which ignores them, the effective user as well.
 class ReadOnlyFolder {
