@@ -4,29 +4,14 @@
 #include "MainWindow.h"
 #include "PunchCommands.h"
 #include "Settings.h"
+#include "commands/FileMessages.h"
 
 #include "dialogs/SessionCommentDlg.h"
 #include "platform/Desktop.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
-#include <filesystem>
-
 namespace hb {
-namespace {
-
-// The file failed in the middle of reading: the same report as the Open
-// command gives for a file error.
-Message ReadFailureMessage(const std::string& path, int error)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%x.", static_cast<unsigned>(error));
-    return {"Opening " + std::filesystem::path(path).filename().string() + " returned 0x" + text,
-            "File Open Error", MessageButtons::Ok, MessageIcon::Exclamation};
-}
-
-} // namespace
 
 CMainApp::CMainApp(Desktop& desktop, MainWindowHook onMainWindow)
     : m_desktop(desktop)
@@ -58,7 +43,7 @@ bool CMainApp::InitInstance()
         if (m_pMainWindow->OpenDatabaseInWindow())
             m_pMainWindow->UpdateCommandStates();
         else if (const int error = m_pMainWindow->ReadFailure())
-            ShowMessage(ReadFailureMessage(path, error));
+            ShowMessage(FileOpenErrorMessage(path, error));
     } else {
         ShowMessage({"There is no database file name saved in your hourbook.ini file. You will need to use \"New\" "
                      "or \"Open\" from the \"File\" menu",
