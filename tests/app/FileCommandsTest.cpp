@@ -232,6 +232,27 @@ TEST_F(FileCommandsTest, OpenOfAMissingFileShowsTheReadersMessageFirst)
     EXPECT_EQ(Title(), "Specify a database file.");
 }
 
+// A file that opens but fails while being read: /proc/self/mem reads at its
+// start fail with EIO (5), as a failing disk does.
+constexpr char kUnreadableFile[] = "/proc/self/mem";
+
+TEST_F(FileCommandsTest, OpenOfAFileThatFailsWhileBeingReadShowsTheSystemsErrorCode)
+{
+    StartOnWork();
+    desktop.openAnswers.push_back(kUnreadableFile);
+
+    Choose(kCmdOpen);
+
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].text, "Opening mem returned 0x5.");
+    EXPECT_EQ(desktop.messages[0].caption, "File Open Error");
+    EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(Window().OpenDatabase(), nullptr);
+    EXPECT_EQ(Title(), "Specify a database file.");
+    EXPECT_EQ(ListEntries(), Texts{});
+    EXPECT_FALSE(IsEnabled(kCmdAddProject));
+}
+
 // ---- Save As --------------------------------------------------------------
 
 TEST_F(FileCommandsTest, SaveAsGoesOnUnderTheChosenFile)
@@ -370,6 +391,19 @@ TEST_F(FileCommandsTest, AppendOfAnUnreadableFileMergesNothing)
     EXPECT_EQ(desktop.messages[2].caption, "FYI");
     EXPECT_EQ(ListEntries(), (Texts{"Alpha", "Beta", "Gamma"}));
     EXPECT_EQ(FileBytes(path), bytes);
+}
+
+TEST_F(FileCommandsTest, AppendOfAFileThatFailsWhileBeingReadShowsTheSystemsErrorCode)
+{
+    StartOnWork();
+    desktop.saveAnswers.push_back(kUnreadableFile);
+
+    Choose(kCmdAppend);
+
+    ASSERT_EQ(desktop.messages.size(), 2u) << "the question, then the file error only";
+    EXPECT_EQ(desktop.messages[1].text, "Opening mem returned 0x5.");
+    EXPECT_EQ(desktop.messages[1].caption, "File Open Error");
+    EXPECT_EQ(ListEntries(), (Texts{"Alpha", "Beta", "Gamma"}));
 }
 
 // ---- The four file choosers ----------------------------------------------
