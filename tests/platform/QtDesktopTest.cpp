@@ -1,6 +1,7 @@
 // The real desktop, offscreen: dialogs built from their templates, message
 // boxes, file dialogs, text shown in widgets, pictures and help pages.
 
+#include "platform/ClipboardViewer.h"
 #include "platform/DialogWindow.h"
 #include "platform/DisplayText.h"
 #include "platform/HelpWindow.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -274,6 +276,26 @@ TEST_F(QtDesktopTest, BytesThatAreNotUtf8AreShownAsWindows1252)
     EXPECT_EQ(ToDisplayText("caf\xC3\xA9"), QStringLiteral("caf\u00e9"));
     EXPECT_EQ(ToDisplayText("caf\xE9 \x80\x93\x81"), QStringLiteral("caf\u00e9 \u20ac\u201c\u0081"));
     EXPECT_EQ(FromDisplayText(QStringLiteral("\u20ac")), "\xE2\x82\xAC");
+}
+
+TEST_F(QtDesktopTest, TheClipboardViewerShowsTheClipboardMaximisedAndFollowsIt)
+{
+    QtDesktop desktop;
+    desktop.SetClipboardText("Project\t12.50\ncaf\xE9\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Project\t12.50\ncaf\u00e9\n"));
+    ASSERT_TRUE(desktop.ShowClipboardViewer());
+    ClipboardViewer* viewer = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<ClipboardViewer*>(widget))
+            viewer = found;
+    }
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(viewer->windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(viewer->isReadOnly());
+    EXPECT_EQ(viewer->toPlainText(), QStringLiteral("Project\t12.50\ncaf\u00e9\n"));
+    desktop.SetClipboardText("next report");
+    EXPECT_EQ(viewer->toPlainText(), QStringLiteral("next report"));
 }
 
 TEST_F(QtDesktopTest, PicturesAndHelpPagesAreCompiledIn)
