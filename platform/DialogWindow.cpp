@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace hb {
 
 DialogFontMetrics MeasureDialogFont(const QFont& font)
@@ -37,6 +39,38 @@ Qt::Alignment LabelAlignment(TextAlign align)
         break;
     }
     return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// Labels hold one line. The desktop's font can be wider than the one the
+// templates were laid out for, so a label too narrow for its text first takes
+// a slightly smaller font; if that is not enough it grows away from the edge
+// it is aligned to, as far as the dialog's edges allow.
+PixelRect FitLabel(QWidget& label, PixelRect place, TextAlign align, int dialogWidth)
+{
+    constexpr double kSmallestScale = 0.8;
+    const QFont original = label.font();
+    QFont font = original;
+    const double pointSize = font.pointSizeF();
+    for (double size = pointSize - 0.25;
+         pointSize > 0 && size >= pointSize * kSmallestScale && label.sizeHint().width() > place.width;
+         size -= 0.25) {
+        font.setPointSizeF(size);
+        label.setFont(font);
+    }
+    if (label.sizeHint().width() > place.width)
+        label.setFont(original);
+    const int textWidth = label.sizeHint().width();
+    const int grow = textWidth - place.width;
+    if (grow <= 0)
+        return place;
+    int left = place.x;
+    if (align == TextAlign::Right)
+        left -= grow;
+    else if (align == TextAlign::Center)
+        left -= grow / 2;
+    left = std::max(0, std::min(left, dialogWidth - textWidth));
+    const int right = std::min(dialogWidth, left + textWidth);
+    return {left, place.y, std::max(place.width, right - left), place.height};
 }
 
 } // namespace
@@ -83,7 +117,9 @@ void DialogWindow::Build()
 
     for (const ControlTemplate& control : dialog.controls) {
         QWidget* widget = BuildControl(control);
-        const PixelRect place = DialogUnitsToPixels(control.x, control.y, control.width, control.height, m_metrics);
+        PixelRect place = DialogUnitsToPixels(control.x, control.y, control.width, control.height, m_metrics);
+        if (control.kind == ControlKind::Label)
+            place = FitLabel(*widget, place, control.align, frame.width);
         widget->setGeometry(place.x, place.y, place.width, place.height);
         if (control.id != kNoControlId) {
             m_controls[control.id] = widget;
@@ -139,7 +175,6 @@ QWidget* DialogWindow::BuildControl(const ControlTemplate& control)
     }
     auto* label = new QLabel(text, this);
     label->setAlignment(LabelAlignment(control.align));
-    label->setWordWrap(true);
     return label;
 }
 

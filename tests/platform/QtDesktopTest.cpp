@@ -54,6 +54,20 @@ TEST_F(QtDesktopTest, DialogUnitsBecomePixelsByTheFontsCharacterSize)
                     89 * font.averageCharWidth / 4, 12 * font.charHeight / 8));
 }
 
+TEST_F(QtDesktopTest, LabelsShowTheirWholeTextInsideTheDialog)
+{
+    for (const DialogTemplate& dialogTemplate : DialogTemplates()) {
+        Dialog dialog(dialogTemplate.name);
+        DialogWindow window(dialog, nullptr);
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            // The part of the label inside the dialog holds its whole text.
+            const QRect visible = label->geometry().intersected(window.rect());
+            EXPECT_GE(visible.width(), std::min(label->sizeHint().width(), window.width()))
+                << dialogTemplate.name << ": " << label->text().toStdString();
+        }
+    }
+}
+
 TEST_F(QtDesktopTest, AverageCharacterWidthIsTheRoundedMeanOfTheLetters)
 {
     QFont font;
