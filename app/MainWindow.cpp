@@ -30,7 +30,7 @@ namespace {
 constexpr char kInitialTitle[] = "Quorvel Hourbook";
 constexpr char kUntitled[] = "Untitled";
 constexpr char kNoDatabaseTitle[] = "Specify a database file.";
-constexpr char kNoticeLine[] = "Select a project, then punch in when work starts and out when it stops.";
+constexpr char kNoticeLine[] = "Punch in when work starts, out when it stops.";
 constexpr int kLabelTimerPeriodMs = 60000;
 constexpr int kReminderTimerPeriodMs = 1000;
 
