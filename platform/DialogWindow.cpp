@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -100,6 +101,20 @@ void DialogWindow::Open()
     m_dialog.OnInitDialog();
 }
 
+void DialogWindow::PlaceOver(QWidget* owner)
+{
+    if (!owner)
+        return;
+    const DialogTemplate& dialog = m_dialog.Template();
+    move(owner->geometry().topLeft()
+         + QPoint(DialogUnitsToPixelsX(dialog.x, m_metrics), DialogUnitsToPixelsY(dialog.y, m_metrics)));
+    if (!parentWidget()) {
+        winId();
+        if (windowHandle() && owner->window()->windowHandle())
+            windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
+}
+
 void DialogWindow::reject()
 {
     m_dialog.Press(kIdCancel);
@@ -112,8 +127,7 @@ void DialogWindow::Build()
     setModal(dialog.modal);
     const PixelRect frame = DialogUnitsToPixels(dialog.x, dialog.y, dialog.width, dialog.height, m_metrics);
     setFixedSize(frame.width, frame.height);
-    if (parentWidget())
-        move(parentWidget()->geometry().topLeft() + QPoint(frame.x, frame.y));
+    PlaceOver(parentWidget());
 
     for (const ControlTemplate& control : dialog.controls) {
         QWidget* widget = BuildControl(control);

@@ -33,6 +33,10 @@ public:
     // Runs the dialog's open handler; the widgets then show what it set.
     void Open();
 
+    // Places the window at the template's position from the owner's corner
+    // and keeps it above the owner.
+    void PlaceOver(QWidget* owner);
+
     void reject() override;
 
 private:

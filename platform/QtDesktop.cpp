@@ -167,7 +167,10 @@ int QtDesktop::RunDialog(Dialog& dialog)
 
 void QtDesktop::ShowModeless(Dialog& dialog)
 {
-    auto* window = new DialogWindow(dialog, m_mainWindow);
+    // Not a child of the main window: the main window is disabled while a
+    // modeless dialog is up (printing), and the dialog must stay usable.
+    auto* window = new DialogWindow(dialog, nullptr);
+    window->PlaceOver(m_mainWindow);
     m_open[&dialog] = window;
     window->Open();
     if (!dialog.IsEnded())

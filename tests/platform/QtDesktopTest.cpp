@@ -211,6 +211,28 @@ TEST_F(QtDesktopTest, RunDialogReturnsTheEndingButton)
     EXPECT_EQ(dialog.kept, "handed in");
 }
 
+TEST_F(QtDesktopTest, AModelessDialogTakesClicksWhileTheMainWindowIsDisabled)
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    QtDesktop desktop;
+    desktop.SetMainWindow(&mainWindow);
+    Dialog progress("PRINTDLGBOX");
+    desktop.ShowModeless(progress);
+    mainWindow.setEnabled(false);
+    QPushButton* cancel = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowTitle() == QStringLiteral("Hourbook") && widget->isVisible())
+            cancel = widget->findChild<QPushButton*>();
+    }
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(cancel->isEnabled());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_TRUE(progress.IsEnded());
+    EXPECT_FALSE(cancel->window()->isVisible());
+    desktop.CloseModeless(progress);
+}
+
 struct BoxCase {
     Message message;
     QString title;
