@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,9 +35,10 @@ protected:
 
     void SetUp() override
     {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '-');
         m_folder = std::filesystem::temp_directory_path() /
-                   ("hourbook-chooser-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+                   ("hourbook-chooser-" + test + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder);
         m_previous = std::filesystem::current_path();
         std::filesystem::current_path(m_folder); // the choosers start in the current directory
