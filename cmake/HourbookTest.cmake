@@ -12,8 +12,14 @@ function(hourbook_add_test name)
     list(APPEND env QT_QPA_PLATFORM=offscreen)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/DesktopLeakSuppressions.cpp)
   endif()
+  # The variables are set by running each test through "cmake -E env": the
+  # ENVIRONMENT property would keep only the first of several, as the test
+  # discovery splits the list into separate property arguments.
+  if(env)
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${env})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${env}"
+    PROPERTIES LABELS ${T_LABEL}
     TEST_PREFIX "${T_LABEL}.")
 endfunction()

@@ -3,9 +3,8 @@
 #include "Clock.h"
 
 #include <climits>
-#include <iomanip>
-#include <locale>
-#include <sstream>
+#include <locale.h>
+#include <time.h>
 
 namespace hb {
 
@@ -52,15 +51,13 @@ std::tm LocalFields(Timestamp t)
 std::string FormatTime(Timestamp t, const char* pattern)
 {
     // Names of months, weekdays and AM/PM are always the "C" ones, whatever
-    // locale the desktop has set for the process.
+    // locale the desktop has set for the process. strftime gives 0 when the
+    // text and its terminator do not fit the 128 bytes: the empty text.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
     const std::tm fields = LocalFields(t);
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << std::put_time(&fields, pattern);
-    std::string text = std::move(out).str();
-    if (text.size() >= 128)
-        text.clear();
-    return text;
+    char text[128];
+    const std::size_t n = strftime_l(text, sizeof text, pattern, &fields, cLocale);
+    return std::string(text, n);
 }
 
 } // namespace hb

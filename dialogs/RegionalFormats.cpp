@@ -15,9 +15,10 @@ std::string FormatTimeOfDay(Timestamp t)
         + (morning ? s.s1159 : s.s2359);
 }
 
-std::string FormatShortDate(Timestamp t)
+std::string FormatShortDate(Timestamp t) { return FormatShortDate(t, ReadRegionalSettings()); }
+
+std::string FormatShortDate(Timestamp t, const RegionalSettings& s)
 {
-    const RegionalSettings s = ReadRegionalSettings();
     const std::string month = FormatTime(t, "%m");
     const std::string day = FormatTime(t, "%d");
     const std::string year = FormatTime(t, "%Y");
@@ -29,7 +30,9 @@ std::string FormatShortDate(Timestamp t)
     }
 }
 
-std::string FormatLongDateTime(Timestamp t)
+std::string FormatLongDateTime(Timestamp t) { return FormatLongDateTime(t, ReadRegionalSettings()); }
+
+std::string FormatLongDateTime(Timestamp t, const RegionalSettings& s)
 {
     // Patterns for the pictures of kLongDatePictures, in the same order.
     struct Patterns {
@@ -41,7 +44,6 @@ std::string FormatLongDateTime(Timestamp t)
         {"%I:%M %p on %d %B, %Y", "%H:%M on %d %B, %Y"},
         {"%I:%M %p on %Y %B, %d", "%H:%M on %Y %B, %d"},
     };
-    const RegionalSettings s = ReadRegionalSettings();
     for (std::size_t i = 0; i < 3; ++i) {
         if (s.sLongDate == kLongDatePictures[i])
             return FormatTime(t, s.iTime == 0 ? kPatterns[i].twelveHour : kPatterns[i].twentyFourHour);

@@ -2,6 +2,8 @@
 // Dates and times as text in the user's regional forms. Every call reads the
 // regional settings afresh (see RegionalSettings.h); none of them fails.
 
+#include "RegionalSettings.h"
+
 #include "core/Timestamp.h"
 
 #include <string>
@@ -17,6 +19,11 @@ std::string FormatShortDate(Timestamp t);
 // The time-on-date text of report headings: "15:55 on December 25, 1993" by
 // default.
 std::string FormatLongDateTime(Timestamp t);
+
+// The same two with settings already read, for a report that shows many
+// dates and reads the settings once when it starts.
+std::string FormatShortDate(Timestamp t, const RegionalSettings& settings);
+std::string FormatLongDateTime(Timestamp t, const RegionalSettings& settings);
 
 // The short-date picture shown beside date fields as a reminder.
 std::string DateFormatHint();

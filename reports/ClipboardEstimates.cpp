@@ -2,9 +2,9 @@
 
 #include "HoursText.h"
 #include "ReportContent.h"
+#include "ReportDates.h"
 
 #include "core/PeriodTotals.h"
-#include "dialogs/RegionalFormats.h"
 
 #include <algorithm>
 #include <climits>
@@ -116,9 +116,10 @@ std::int32_t EstimateDailyText(CDatabase& db)
     std::size_t perDayNames = 0;
     for (const auto& project : db.m_projects)
         perDayNames += project->m_name.size() + 16;
+    const ReportDates dates;
     WalkReportDays(db, [&](const ReportDay& day) {
-        count.Add(Length("\tfrom\t") + FormatLongDateTime(day.start).size() + 15);
-        count.Add(Length("\tto\t") + FormatLongDateTime(day.end).size() + 62);
+        count.Add(Length("\tfrom\t") + dates.Long(day.start).size() + 15);
+        count.Add(Length("\tto\t") + dates.Long(day.end).size() + 62);
         count.Add(perDayNames);
     });
     return count.Value();

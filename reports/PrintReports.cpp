@@ -4,10 +4,10 @@
 #include "HoursText.h"
 #include "PrintDevice.h"
 #include "ReportContent.h"
+#include "ReportDates.h"
 #include "ReportMessages.h"
 
 #include "core/PeriodTotals.h"
-#include "dialogs/RegionalFormats.h"
 
 #include <cstdio>
 
@@ -90,6 +90,7 @@ public:
     }
 
     PrintDevice& Device() { return m_device; }
+    const ReportDates& Dates() const { return m_dates; }
 
     int cx = 0;
     int cy = 1;
@@ -101,6 +102,7 @@ public:
 
 private:
     PrintDevice& m_device;
+    const ReportDates m_dates;
 };
 
 // The three lines of one listed session, with a numbered page break first
@@ -111,8 +113,8 @@ void SessionBlock(Page& page, const SessionEntry& entry)
         page.NumberedBreak();
     PrintDevice& d = page.Device();
     d.TextOut(6 * page.cx, page.Y(page.line), "Session: " + entry.session->m_description);
-    d.TextOut(9 * page.cx, page.line * page.cy, "In  : " + FormatLongDateTime(entry.shownIn));
-    d.TextOut(9 * page.cx, (page.line + 1) * page.cy, "Out : " + FormatLongDateTime(entry.shownOut));
+    d.TextOut(9 * page.cx, page.line * page.cy, "In  : " + page.Dates().Long(entry.shownIn));
+    d.TextOut(9 * page.cx, (page.line + 1) * page.cy, "Out : " + page.Dates().Long(entry.shownOut));
     d.TextOut(42 * page.cx, (page.line + 1) * page.cy, " = " + Hours10(entry.hours) + " Hours");
     page.line += 3;
 }
@@ -124,8 +126,8 @@ bool AggregateBody(CDatabase& db, PrintDevice& device, MessageSink& messages)
         return false;
     page.CentredTitle(db);
     const LoggedSpan span = GetLoggedSpan(db);
-    device.TextOut(0, 3 * page.cy, "Time logged from " + (span.found ? FormatLongDateTime(span.from) : std::string()));
-    device.TextOut(0, 4 * page.cy, "              to " + (span.found ? FormatLongDateTime(span.to) : std::string()));
+    device.TextOut(0, 3 * page.cy, "Time logged from " + (span.found ? page.Dates().Long(span.from) : std::string()));
+    device.TextOut(0, 4 * page.cy, "              to " + (span.found ? page.Dates().Long(span.to) : std::string()));
     page.line = 7;
     double total = 0.0;
     for (const auto& project : db.m_projects) {
@@ -219,8 +221,8 @@ bool DailyBody(CDatabase& db, PrintDevice& device, MessageSink& messages)
         if (page.line + 6 > page.lpp)
             page.Break();
         device.SetTextAlign(TextAlignment::Left);
-        device.TextOut(0, page.Y(page.line++), "Time logged from " + FormatLongDateTime(day.span.from));
-        device.TextOut(0, page.Y(page.line++), "              to " + FormatLongDateTime(day.span.to));
+        device.TextOut(0, page.Y(page.line++), "Time logged from " + page.Dates().Long(day.span.from));
+        device.TextOut(0, page.Y(page.line++), "              to " + page.Dates().Long(day.span.to));
         ++page.line;
         double total = 0.0;
         for (std::size_t p = 0; p < db.m_projects.size(); ++p) {

@@ -3,10 +3,10 @@
 #include "BusyCursor.h"
 #include "HoursText.h"
 #include "ReportContent.h"
+#include "ReportDates.h"
 #include "ReportMessages.h"
 
 #include "core/PeriodTotals.h"
-#include "dialogs/RegionalFormats.h"
 
 namespace hb {
 
@@ -36,21 +36,22 @@ void ProjectRowLine(ReportText& out, double hours, const std::string& name)
     out.Line(Hours14(hours) + "\t" + name);
 }
 
-void SessionBlock(ReportText& out, const SessionEntry& entry)
+void SessionBlock(ReportText& out, const ReportDates& dates, const SessionEntry& entry)
 {
     out.Line(Concat("\tSession: ", entry.session->m_description));
-    out.Line(Concat("\t\tIn:\t", FormatLongDateTime(entry.shownIn)));
-    out.Line(Concat(out.IsClipboard() ? "\t\tOut :\t" : "\t\tOut:\t", FormatLongDateTime(entry.shownOut)));
+    out.Line(Concat("\t\tIn:\t", dates.Long(entry.shownIn)));
+    out.Line(Concat(out.IsClipboard() ? "\t\tOut :\t" : "\t\tOut:\t", dates.Long(entry.shownOut)));
     out.Line(Concat(out.IsClipboard() ? "\t\tSession Time \t\t\t\t" : "\t\tSession Time\t\t\t\t", Hours10(entry.hours)));
 }
 
 bool AggregateBody(CDatabase& db, ReportText& out)
 {
+    const ReportDates dates;
     const LoggedSpan span = GetLoggedSpan(db);
     TitleLines(db, out);
     out.Line("Time logged");
-    out.Line(span.found ? Concat("\tfrom\t", FormatLongDateTime(span.from)) : std::string("\tfrom\t"));
-    out.Line(span.found ? Concat("\tto\t", FormatLongDateTime(span.to)) : std::string("\tto\t"));
+    out.Line(span.found ? Concat("\tfrom\t", dates.Long(span.from)) : std::string("\tfrom\t"));
+    out.Line(span.found ? Concat("\tto\t", dates.Long(span.to)) : std::string("\tto\t"));
     out.Line(out.IsClipboard() ? " " : "");
     const std::vector<ProjectRow> rows = AggregateRows(db, RowRule::Positive);
     for (const ProjectRow& row : rows)
@@ -74,9 +75,10 @@ bool DetailedBody(CDatabase& db, ReportText& out, MessageSink& messages)
     std::string name;
     if (!project.GetName(name))
         return true;
+    const ReportDates dates;
     out.Line(Concat("Sessions for Project: ", name));
     for (const SessionEntry& entry : ListedSessions(project, db.m_periodStart, db.m_periodEnd))
-        SessionBlock(out, entry);
+        SessionBlock(out, dates, entry);
     out.Line("");
     out.Line("");
     out.Line("Total time\t\t\t\t\t\t" + Hours10(ProjectHoursInPeriod(project, db.m_periodStart, db.m_periodEnd)) +
@@ -91,10 +93,11 @@ bool DailyBody(CDatabase& db, ReportText& out, MessageSink& messages)
         return false;
     }
     TitleLines(db, out);
+    const ReportDates dates;
     WalkReportDays(db, [&](const ReportDay& day) {
         out.Line("Time logged");
-        out.Line(Concat("\tfrom\t", FormatLongDateTime(day.start)));
-        out.Line(Concat("\tto\t", FormatLongDateTime(day.end)));
+        out.Line(Concat("\tfrom\t", dates.Long(day.start)));
+        out.Line(Concat("\tto\t", dates.Long(day.end)));
         out.Line("");
         double total = 0.0;
         for (std::size_t p = 0; p < db.m_projects.size(); ++p) {
@@ -122,12 +125,13 @@ std::string DumpTitle(const CDatabase& db)
 
 bool DumpBody(CDatabase& db, ReportText& out)
 {
+    const ReportDates dates;
     out.Line(DumpTitle(db));
     out.Line("");
     for (const auto& project : db.m_projects) {
         out.Line(Concat("    Project Name: ", project->m_name));
         for (const SessionEntry& entry : ListedSessions(*project, db.m_periodStart, db.m_periodEnd))
-            SessionBlock(out, entry);
+            SessionBlock(out, dates, entry);
     }
     return true;
 }
@@ -195,8 +199,9 @@ bool WriteDetailedTabbed(CDatabase& db, ReportText& out, MessageSink& messages)
     std::string name;
     if (!project.GetName(name))
         return true;
+    const ReportDates dates;
     for (const SessionEntry& entry : ListedSessions(project, db.m_periodStart, db.m_periodEnd))
-        out.Line(FormatShortDate(entry.shownIn) + "\t" + Hours10(entry.hours));
+        out.Line(dates.Short(entry.shownIn) + "\t" + Hours10(entry.hours));
     return true;
 }
 

@@ -5,8 +5,13 @@
 
 namespace hb {
 
+namespace {
+constexpr std::size_t kFileBlock = 64 * 1024;
+} // namespace
+
 FileSink::FileSink(const std::string& path)
 {
+    m_buffer.reserve(kFileBlock + 1024);
     m_file = std::fopen(path.c_str(), "wb");
     if (!m_file)
         Fail(errno);
@@ -22,15 +27,25 @@ void FileSink::Fail(int error)
 
 void FileSink::Write(std::string_view bytes)
 {
-    if (!m_file || !m_error.empty() || bytes.empty())
+    if (!m_file || !m_error.empty())
         return;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size())
+    m_buffer.append(bytes);
+    if (m_buffer.size() >= kFileBlock)
+        Flush();
+}
+
+void FileSink::Flush()
+{
+    if (m_file && m_error.empty() && !m_buffer.empty() &&
+        std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file) != m_buffer.size())
         Fail(errno);
+    m_buffer.clear();
 }
 
 bool FileSink::Close()
 {
     if (m_file) {
+        Flush();
         if (std::fflush(m_file) != 0)
             Fail(errno);
         if (std::fclose(m_file) != 0)

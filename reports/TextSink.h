@@ -35,8 +35,9 @@ private:
     std::ostream& m_out;
 };
 
-// Writes to a file created, or emptied, for the report. Remembers the first
-// failure, so that the caller can tell the user once the report is done.
+// Writes to a file created, or emptied, for the report, in blocks of 64 KiB.
+// Remembers the first failure, so that the caller can tell the user once the
+// report is done.
 class FileSink : public TextSink {
 public:
     explicit FileSink(const std::string& path);
@@ -52,7 +53,9 @@ public:
 
 private:
     void Fail(int error);
+    void Flush();
     std::FILE* m_file = nullptr;
+    std::string m_buffer;
     std::string m_error;
 };
 
