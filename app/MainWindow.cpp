@@ -3,6 +3,7 @@
 #include "ClientArea.h"
 #include "CommandTable.h"
 #include "CommentsBox.h"
+#include "PunchButton.h"
 #include "IconLabel.h"
 #include "ProjectList.h"
 #include "PunchCommands.h"
@@ -79,9 +80,10 @@ void CMainWindow::BuildMenu()
     }
 }
 
-QPushButton* CMainWindow::AddButton(const char* text, int id)
+template <typename Button>
+Button* CMainWindow::AddButton(const char* text, int id)
 {
-    auto* button = new QPushButton(text, m_pClient);
+    auto* button = new Button(text, m_pClient);
     button->setFocusPolicy(Qt::StrongFocus);
     button->installEventFilter(this);
     connect(button, &QPushButton::clicked, this, [this, id] { RunCommand(id); });
@@ -93,10 +95,10 @@ void CMainWindow::CreateControls()
     LayoutControls();
     m_nIconLabelLength = ReadIconMaxLengthSetting();
 
-    m_pPunchIn = AddButton("Punch In", kIdPunchIn);
-    m_pPunchOut = AddButton("Punch Out", kIdPunchOut);
-    m_pStatus = AddButton("Status", kIdStatus);
-    m_pQuit = AddButton("Quit", kCmdExit);
+    m_pPunchIn = AddButton<PunchButton>("Punch In", kIdPunchIn);
+    m_pPunchOut = AddButton<PunchButton>("Punch Out", kIdPunchOut);
+    m_pStatus = AddButton<QPushButton>("Status", kIdStatus);
+    m_pQuit = AddButton<QPushButton>("Quit", kCmdExit);
 
     const bool checked = ReadCommentBoxSetting();
     m_pComments = new CommentsBox("Comments?", m_pClient);
@@ -140,6 +142,12 @@ QPushButton* CMainWindow::Button(int id) const
     case kCmdExit: return m_pQuit;
     default: return nullptr;
     }
+}
+
+bool CMainWindow::HasPushedLook(int id) const
+{
+    const PunchButton* button = id == kIdPunchIn ? m_pPunchIn : id == kIdPunchOut ? m_pPunchOut : nullptr;
+    return button && button->HasPushedLook();
 }
 
 QAction* CMainWindow::MenuAction(int command) const
@@ -221,8 +229,8 @@ void CMainWindow::RedrawPunchIcon()
 
 void CMainWindow::SetPunchLooks(PunchLooks looks)
 {
-    m_pPunchIn->setDown(looks.punchInPushed);
-    m_pPunchOut->setDown(looks.punchOutPushed);
+    m_pPunchIn->SetPushedLook(looks.punchInPushed);
+    m_pPunchOut->SetPushedLook(looks.punchOutPushed);
 }
 
 bool CMainWindow::IsCommentsChecked() const

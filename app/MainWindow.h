@@ -27,6 +27,7 @@ namespace hb {
 
 class ClientArea;
 class CommentsBox;
+class PunchButton;
 class Desktop;
 
 class CMainWindow : public QMainWindow, public PunchTarget {
@@ -94,6 +95,8 @@ public:
     QSize StoredWindowSize() const { return {m_nWindowWidth, m_nWindowHeight}; }
     QListWidget* ProjectList() const { return m_pList; }
     QPushButton* Button(int id) const;
+    // Whether the punch button Punch In or Punch Out has its pushed look.
+    bool HasPushedLook(int id) const;
     CommentsBox* Comments() const { return m_pComments; }
     QAction* MenuAction(int command) const;
     bool IsLabelTimerRunning() const { return m_labelTimer.isActive(); }
@@ -113,7 +116,8 @@ protected:
 
 private:
     void BuildMenu();
-    QPushButton* AddButton(const char* text, int id);
+    template <typename Button>
+    Button* AddButton(const char* text, int id);
     void PlaceControls();
     void OnListSelectionChanged();
     void OnMinimised();
@@ -126,8 +130,8 @@ private:
     std::unique_ptr<CDatabase> m_pDatabase;
     ClientArea* m_pClient = nullptr;
     QListWidget* m_pList = nullptr;
-    QPushButton* m_pPunchIn = nullptr;
-    QPushButton* m_pPunchOut = nullptr;
+    PunchButton* m_pPunchIn = nullptr;
+    PunchButton* m_pPunchOut = nullptr;
     QPushButton* m_pStatus = nullptr;
     QPushButton* m_pQuit = nullptr;
     CommentsBox* m_pComments = nullptr;

@@ -138,7 +138,7 @@ TEST_F(ProjectCommandsTest, DeletingThePunchedInProjectLeavesThePunchLooksUntilT
 
     EXPECT_EQ(Window().OpenDatabase()->FindProject("Beta"), nullptr);
     EXPECT_EQ(Window().PunchIcon(), kIconPunchedIn);
-    EXPECT_TRUE(Window().Button(kIdPunchOut)->isDown());
+    EXPECT_TRUE(Window().HasPushedLook(kIdPunchOut));
     const auto saved = ReadBack(path);
     ASSERT_TRUE(saved);
     for (const auto& project : saved->m_projects) {

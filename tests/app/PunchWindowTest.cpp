@@ -46,8 +46,8 @@ TEST_F(PunchWindowTest, PunchInAndOutWithoutCommentsSaveEachTime)
     ASSERT_TRUE(saved->FindProject("Alpha")->IsPunchedIn());
     EXPECT_EQ(saved->FindProject("Alpha")->m_pOpenSession->m_timeIn, Now());
     EXPECT_EQ(Window().PunchIcon(), kIconPunchedIn);
-    EXPECT_FALSE(PunchIn().isDown());
-    EXPECT_TRUE(PunchOut().isDown());
+    EXPECT_FALSE(Window().HasPushedLook(kIdPunchIn));
+    EXPECT_TRUE(Window().HasPushedLook(kIdPunchOut));
 
     const std::string punchedIn = FileBytes(path);
     clock.Advance(90 * 60);
@@ -60,9 +60,22 @@ TEST_F(PunchWindowTest, PunchInAndOutWithoutCommentsSaveEachTime)
     const CSession& session = *saved->FindProject("Alpha")->m_sessions.front();
     EXPECT_EQ(session.m_timeOut - session.m_timeIn, 90 * 60);
     EXPECT_EQ(Window().PunchIcon(), kIconPunchedOut);
-    EXPECT_TRUE(PunchIn().isDown());
-    EXPECT_FALSE(PunchOut().isDown());
+    EXPECT_TRUE(Window().HasPushedLook(kIdPunchIn));
+    EXPECT_FALSE(Window().HasPushedLook(kIdPunchOut));
     EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(PunchWindowTest, PushedLookStaysWhenTheFocusMovesOrTheButtonIsPressedAgain)
+{
+    StartWithProjects(false);
+    QApplication::setActiveWindow(&Window());
+    PunchIn().click();
+    PunchOut().setFocus();
+    Window().ProjectList()->setFocus();
+    EXPECT_TRUE(Window().HasPushedLook(kIdPunchOut));
+    PunchIn().click(); // refused: already punched in
+    EXPECT_FALSE(Window().HasPushedLook(kIdPunchIn));
+    EXPECT_TRUE(Window().HasPushedLook(kIdPunchOut));
 }
 
 TEST_F(PunchWindowTest, CommentsAskForTheDescriptionAtBothPunches)
@@ -136,7 +149,7 @@ TEST_F(PunchWindowTest, SelectingAnotherProjectPunchesOutFirst)
     EXPECT_FALSE(Project("Alpha").IsPunchedIn());
     EXPECT_EQ(Window().OpenDatabase()->m_pSelected, &Project("Beta"));
     EXPECT_FALSE(ReadBack(path)->FindProject("Alpha")->IsPunchedIn());
-    EXPECT_TRUE(PunchIn().isDown()) << "Beta is not punched in";
+    EXPECT_TRUE(Window().HasPushedLook(kIdPunchIn)) << "Beta is not punched in";
 }
 
 TEST_F(PunchWindowTest, CancelledPunchOutOnSelectionLeavesTheOldProjectPunchedIn)
@@ -170,7 +183,7 @@ TEST_F(PunchWindowTest, FailedSaveKeepsThePunchInMemoryAndOnScreen)
     EXPECT_NE(desktop.messages[0].text.find(path), std::string::npos);
     EXPECT_TRUE(Project("Alpha").IsPunchedIn());
     EXPECT_EQ(Window().PunchIcon(), kIconPunchedIn);
-    EXPECT_TRUE(PunchOut().isDown());
+    EXPECT_TRUE(Window().HasPushedLook(kIdPunchOut));
 }
 
 TEST_F(PunchWindowTest, EndOfSessionWhilePunchedIn)

@@ -93,8 +93,8 @@ TEST_F(StartupTest, SavedDatabaseIsOpenedListedAndShown)
     EXPECT_EQ(ListEntries(), (Texts{"alpha", "Beta", "beta", "gamma"}));
     EXPECT_EQ(Window().ProjectList()->currentRow(), 1);
     EXPECT_EQ(Window().PunchIcon(), kIconPunchedIn);
-    EXPECT_FALSE(Window().Button(kIdPunchIn)->isDown());
-    EXPECT_TRUE(Window().Button(kIdPunchOut)->isDown());
+    EXPECT_FALSE(Window().HasPushedLook(kIdPunchIn));
+    EXPECT_TRUE(Window().HasPushedLook(kIdPunchOut));
     for (const int command : {kCmdSaveAs, kCmdExit, kCmdAddProject, kCmdIconLabelLength, kCmdDumpReport})
         EXPECT_TRUE(Window().MenuAction(command)->isEnabled()) << command;
 }
@@ -104,8 +104,8 @@ TEST_F(StartupTest, SavedDatabaseNotPunchedInShowsTheOtherIcon)
     WriteDatabaseFileSetting(WriteDatabase({"alpha", "beta"}, "beta"));
     Start();
     EXPECT_EQ(Window().PunchIcon(), kIconPunchedOut);
-    EXPECT_TRUE(Window().Button(kIdPunchIn)->isDown());
-    EXPECT_FALSE(Window().Button(kIdPunchOut)->isDown());
+    EXPECT_TRUE(Window().HasPushedLook(kIdPunchIn));
+    EXPECT_FALSE(Window().HasPushedLook(kIdPunchOut));
 }
 
 TEST_F(StartupTest, UnreadableSavedDatabaseLeavesNoneOpenAndTheKeyAlone)
@@ -155,8 +155,8 @@ TEST_F(StartupTest, CommandStatesFollowWhetherADatabaseIsOpen)
         EXPECT_FALSE(enabled(command)) << command;
     for (const int command : {kCmdNew, kCmdOpen, kCmdReportPeriod, kCmdReminderInterval, kCmdHelpIndex, kCmdAbout})
         EXPECT_TRUE(enabled(command)) << command;
-    EXPECT_FALSE(Window().Button(kIdPunchIn)->isDown());
-    EXPECT_FALSE(Window().Button(kIdPunchOut)->isDown());
+    EXPECT_FALSE(Window().HasPushedLook(kIdPunchIn));
+    EXPECT_FALSE(Window().HasPushedLook(kIdPunchOut));
     EXPECT_TRUE(Window().Button(kCmdExit)->isEnabled()) << "the Quit button is not a menu item";
 }
 
