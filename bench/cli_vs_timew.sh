@@ -24,7 +24,8 @@ mean_ms() {
 
 cli_ms=$(mean_ms "$build/cli/hourbook-cli" report aggregate --db "$work/full.tim")
 timew_ms=$(mean_ms timew summary :all)
-echo "sessions: $(cat "$work"/timew/data/*.data | wc -l)"
+echo "sessions: $(cat "$work"/timew/data/????-??.data | wc -l)"
+echo "timew summary ends: $(timew summary :all | tail -2 | tr -s " " | head -1)"
 echo "hourbook-cli report aggregate: ${cli_ms} ms"
 echo "timew summary :all:            ${timew_ms} ms"
 awk -v c="$cli_ms" -v t="$timew_ms" 'BEGIN { if (c > 0) printf "timew / hourbook-cli: %.1f\n", t / c; else print "hourbook-cli under 1 ms" }'
