@@ -29,6 +29,11 @@ constexpr CommandEntry kCommands[] = {
     {kIdStatus, StatusCommand},
     {kCmdIconLabelLength, IconLabelLengthCommand},
     {kCmdReminderInterval, ReminderIntervalCommand},
+    {kCmdTodaysReport, TodaysReportCommand},
+    {kCmdDailyReport, DailyReportCommand},
+    {kCmdAggregateReport, AggregateReportCommand},
+    {kCmdDetailedReport, DetailedReportCommand},
+    {kCmdDumpReport, DumpReportCommand},
 };
 
 } // namespace

@@ -24,5 +24,10 @@ void PurgeCommand(CMainWindow& window);
 void StatusCommand(CMainWindow& window);
 void IconLabelLengthCommand(CMainWindow& window);
 void ReminderIntervalCommand(CMainWindow& window);
+void TodaysReportCommand(CMainWindow& window);
+void DailyReportCommand(CMainWindow& window);
+void AggregateReportCommand(CMainWindow& window);
+void DetailedReportCommand(CMainWindow& window);
+void DumpReportCommand(CMainWindow& window);
 
 } // namespace hb
