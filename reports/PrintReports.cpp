@@ -225,8 +225,9 @@ bool DailyBody(CDatabase& db, PrintDevice& device, MessageSink& messages)
         device.TextOut(0, page.Y(page.line++), "              to " + page.Dates().Long(day.span.to));
         ++page.line;
         double total = 0.0;
+        const std::vector<double>& dayHours = day.hours();
         for (std::size_t p = 0; p < db.m_projects.size(); ++p) {
-            const double hours = (*day.hours)[p];
+            const double hours = dayHours[p];
             if (!RowShown(hours, RowRule::AtLeastCent))
                 continue;
             total += hours;

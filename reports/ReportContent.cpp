@@ -91,9 +91,6 @@ public:
             }
         }
         std::sort(m_times.begin(), m_times.end());
-        std::stable_sort(m_byIn.begin(), m_byIn.end(), [](const Entry& a, const Entry& b) {
-            return a.session->m_timeIn < b.session->m_timeIn;
-        });
     }
 
     // Whether some punch-in or punch-out lies strictly between the bounds.
@@ -108,6 +105,12 @@ public:
     // front to back, as the project's total adds them.
     const std::vector<double>& Hours(Timestamp start, Timestamp end)
     {
+        if (!m_sorted) {
+            std::stable_sort(m_byIn.begin(), m_byIn.end(), [](const Entry& a, const Entry& b) {
+                return a.session->m_timeIn < b.session->m_timeIn;
+            });
+            m_sorted = true;
+        }
         while (m_next < m_byIn.size() && m_byIn[m_next].session->m_timeIn <= end)
             m_active.push_back(m_byIn[m_next++]);
         std::erase_if(m_active, [start](const Entry& e) { return e.session->m_timeOut < start; });
@@ -129,6 +132,7 @@ private:
     std::vector<std::int32_t> m_times;
     std::vector<Entry> m_byIn;
     std::vector<Entry> m_active;
+    bool m_sorted = false;
     std::size_t m_next = 0;
     std::vector<double> m_hours;
 };
@@ -145,11 +149,17 @@ LoggedSpan UnclippedSpan(CDatabase& db)
 
 void WalkReportDays(CDatabase& db, const std::function<void(const ReportDay&)>& action)
 {
-    const LoggedSpan logged = GetLoggedSpan(db);
-    if (!logged.found)
-        return;
     PeriodGuard period(db);
     const LoggedSpan whole = UnclippedSpan(db);
+    if (!whole.found)
+        return;
+    // The logged span is the whole one clipped to the period, as
+    // GetDatabaseSpan clips it; one walk over the sessions gives both.
+    LoggedSpan logged = whole;
+    if (period.Start() > logged.from)
+        logged.from = period.Start();
+    if (period.End() < logged.to)
+        logged.to = period.End();
 
     const std::tm first = LocalFields(logged.from);
     const std::int64_t last = std::min(logged.to, period.End()).Count();
@@ -164,12 +174,13 @@ void WalkReportDays(CDatabase& db, const std::function<void(const ReportDay&)>& 
         db.m_periodEnd = end;
         if (!index.Touches(start, end))
             continue;
-        ReportDay report{start, end, whole, nullptr};
+        ReportDay report{start, end, whole, [&index, start, end]() -> const std::vector<double>& {
+                             return index.Hours(start, end);
+                         }};
         if (report.span.from < start)
             report.span.from = start;
         if (report.span.to > end)
             report.span.to = end;
-        report.hours = &index.Hours(start, end);
         action(report);
     }
 }

@@ -51,7 +51,8 @@ struct ReportDay {
     Timestamp start;                 // D
     Timestamp end;                   // D + 86,400 seconds
     LoggedSpan span;                 // the logged span with the period set to the day
-    const std::vector<double>* hours = nullptr; // hours in the day, by project index
+    // Hours in the day by project index, worked out when first asked for.
+    std::function<const std::vector<double>&()> hours;
 };
 
 // Walks the days from local midnight of the logged span's first day in steps

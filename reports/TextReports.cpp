@@ -17,31 +17,23 @@ constexpr std::string_view kClipboardTitle = "                       Hourbook Da
 constexpr std::string_view kRule14 = "--------------";
 constexpr std::string_view kTotalLabel = "\tTotal hours for all projects.";
 
-std::string Concat(std::string_view a, std::string_view b)
-{
-    std::string s;
-    s.reserve(a.size() + b.size());
-    s.append(a).append(b);
-    return s;
-}
-
 void TitleLines(const CDatabase& db, ReportText& out)
 {
-    out.Line(Concat(out.IsClipboard() ? kClipboardTitle : kFileTitle, db.m_name));
+    out.Line(out.IsClipboard() ? kClipboardTitle : kFileTitle, db.m_name);
     out.Line(out.IsClipboard() ? " " : "");
 }
 
 void ProjectRowLine(ReportText& out, double hours, const std::string& name)
 {
-    out.Line(Hours14(hours) + "\t" + name);
+    out.Line(Hours14(hours) + "\t", name);
 }
 
 void SessionBlock(ReportText& out, const ReportDates& dates, const SessionEntry& entry)
 {
-    out.Line(Concat("\tSession: ", entry.session->m_description));
-    out.Line(Concat("\t\tIn:\t", dates.Long(entry.shownIn)));
-    out.Line(Concat(out.IsClipboard() ? "\t\tOut :\t" : "\t\tOut:\t", dates.Long(entry.shownOut)));
-    out.Line(Concat(out.IsClipboard() ? "\t\tSession Time \t\t\t\t" : "\t\tSession Time\t\t\t\t", Hours10(entry.hours)));
+    out.Line("\tSession: ", entry.session->m_description);
+    out.Line("\t\tIn:\t", dates.Long(entry.shownIn));
+    out.Line(out.IsClipboard() ? "\t\tOut :\t" : "\t\tOut:\t", dates.Long(entry.shownOut));
+    out.Line(out.IsClipboard() ? "\t\tSession Time \t\t\t\t" : "\t\tSession Time\t\t\t\t", Hours10(entry.hours));
 }
 
 bool AggregateBody(CDatabase& db, ReportText& out)
@@ -50,14 +42,14 @@ bool AggregateBody(CDatabase& db, ReportText& out)
     const LoggedSpan span = GetLoggedSpan(db);
     TitleLines(db, out);
     out.Line("Time logged");
-    out.Line(span.found ? Concat("\tfrom\t", dates.Long(span.from)) : std::string("\tfrom\t"));
-    out.Line(span.found ? Concat("\tto\t", dates.Long(span.to)) : std::string("\tto\t"));
+    out.Line("\tfrom\t", span.found ? dates.Long(span.from) : std::string());
+    out.Line("\tto\t", span.found ? dates.Long(span.to) : std::string());
     out.Line(out.IsClipboard() ? " " : "");
     const std::vector<ProjectRow> rows = AggregateRows(db, RowRule::Positive);
     for (const ProjectRow& row : rows)
         ProjectRowLine(out, row.hours, row.project->m_name);
     out.Line(kRule14);
-    const std::string total = Concat(Hours14(RowsTotal(rows)), kTotalLabel);
+    const std::string total = Hours14(RowsTotal(rows)) + std::string(kTotalLabel);
     if (out.IsClipboard())
         out.Line(total);
     else
@@ -76,7 +68,7 @@ bool DetailedBody(CDatabase& db, ReportText& out, MessageSink& messages)
     if (!project.GetName(name))
         return true;
     const ReportDates dates;
-    out.Line(Concat("Sessions for Project: ", name));
+    out.Line("Sessions for Project: ", name);
     for (const SessionEntry& entry : ListedSessions(project, db.m_periodStart, db.m_periodEnd))
         SessionBlock(out, dates, entry);
     out.Line("");
@@ -96,19 +88,20 @@ bool DailyBody(CDatabase& db, ReportText& out, MessageSink& messages)
     const ReportDates dates;
     WalkReportDays(db, [&](const ReportDay& day) {
         out.Line("Time logged");
-        out.Line(Concat("\tfrom\t", dates.Long(day.start)));
-        out.Line(Concat("\tto\t", dates.Long(day.end)));
+        out.Line("\tfrom\t", dates.Long(day.start));
+        out.Line("\tto\t", dates.Long(day.end));
         out.Line("");
         double total = 0.0;
+        const std::vector<double>& dayHours = day.hours();
         for (std::size_t p = 0; p < db.m_projects.size(); ++p) {
-            const double hours = (*day.hours)[p];
+            const double hours = dayHours[p];
             if (!RowShown(hours, RowRule::Positive))
                 continue;
             total += hours;
             ProjectRowLine(out, hours, db.m_projects[p]->m_name);
         }
         out.Line(kRule14);
-        out.Line(Concat(Hours14(total), kTotalLabel));
+        out.Line(Hours14(total), kTotalLabel);
         out.Line("");
     });
     return true;
@@ -116,7 +109,7 @@ bool DailyBody(CDatabase& db, ReportText& out, MessageSink& messages)
 
 std::string DumpTitle(const CDatabase& db)
 {
-    std::string title = Concat("Hourbook Database: ", db.m_name);
+    std::string title = "Hourbook Database: " + db.m_name;
     const LoggedSpan span = GetLoggedSpan(db);
     if (span.found)
         title += " from " + FormatTime(span.from, "%B %d, %Y") + " to " + FormatTime(span.to, "%B %d, %Y");
@@ -129,7 +122,7 @@ bool DumpBody(CDatabase& db, ReportText& out)
     out.Line(DumpTitle(db));
     out.Line("");
     for (const auto& project : db.m_projects) {
-        out.Line(Concat("    Project Name: ", project->m_name));
+        out.Line("    Project Name: ", project->m_name);
         for (const SessionEntry& entry : ListedSessions(*project, db.m_periodStart, db.m_periodEnd))
             SessionBlock(out, dates, entry);
     }
@@ -184,7 +177,7 @@ bool WriteAggregateTabbed(CDatabase& db, ReportText& out, MessageSink&)
 {
     ReportScope scope(db);
     for (const ProjectRow& row : AggregateRows(db, RowRule::AtLeastCent))
-        out.Line(row.project->m_name + "\t" + Hours10(row.hours));
+        out.Line(row.project->m_name + "\t", Hours10(row.hours));
     return true;
 }
 
@@ -201,7 +194,7 @@ bool WriteDetailedTabbed(CDatabase& db, ReportText& out, MessageSink& messages)
         return true;
     const ReportDates dates;
     for (const SessionEntry& entry : ListedSessions(project, db.m_periodStart, db.m_periodEnd))
-        out.Line(dates.Short(entry.shownIn) + "\t" + Hours10(entry.hours));
+        out.Line(dates.Short(entry.shownIn) + "\t", Hours10(entry.hours));
     return true;
 }
 

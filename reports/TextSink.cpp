@@ -73,4 +73,10 @@ void ReportText::Line(std::string_view text)
     m_sink.Write(m_medium == TextMedium::File ? std::string_view("\r\n") : std::string_view("\n"));
 }
 
+void ReportText::Line(std::string_view first, std::string_view second)
+{
+    m_sink.Write(first);
+    Line(second);
+}
+
 } // namespace hb

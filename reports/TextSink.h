@@ -84,6 +84,8 @@ public:
     TextMedium Medium() const { return m_medium; }
     bool IsClipboard() const { return m_medium == TextMedium::Clipboard; }
     void Line(std::string_view text);
+    // A line of two parts, written one after the other.
+    void Line(std::string_view first, std::string_view second);
     // Text without a line end.
     void Text(std::string_view text) { m_sink.Write(text); }
 

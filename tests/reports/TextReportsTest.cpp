@@ -443,7 +443,7 @@ TEST(WalkReportDaysTest, DayValuesMatchThePeriodTotalsOfEachDay)
     std::vector<std::vector<double>> hours;
     std::vector<LoggedSpan> spans;
     WalkReportDays(*db, [&](const ReportDay& day) {
-        hours.push_back(*day.hours);
+        hours.push_back(day.hours());
         spans.push_back(day.span);
     });
     ASSERT_EQ(hours.size(), 3u);
