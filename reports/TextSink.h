@@ -81,7 +81,6 @@ enum class TextMedium { File, Clipboard };
 class ReportText {
 public:
     ReportText(TextSink& sink, TextMedium medium) : m_sink(sink), m_medium(medium) {}
-    TextMedium Medium() const { return m_medium; }
     bool IsClipboard() const { return m_medium == TextMedium::Clipboard; }
     void Line(std::string_view text);
     // A line of two parts, written one after the other.
