@@ -22,7 +22,8 @@ void PrintedDumpToPdf(benchmark::State& state)
     const std::string pdf = (std::filesystem::temp_directory_path() / "hourbook-print-bench.pdf").string();
     bench::CountingSink messages;
     for (auto _ : state) {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The resolution the print dialog of the program gives its printer.
+        auto printer = std::make_unique<QPrinter>();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(QString::fromStdString(pdf));
         QtPrintDevice device(std::move(printer));
