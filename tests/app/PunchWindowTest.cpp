@@ -167,6 +167,21 @@ TEST_F(PunchWindowTest, CancelledPunchOutOnSelectionLeavesTheOldProjectPunchedIn
     EXPECT_TRUE(Project("Alpha").IsPunchedIn());
 }
 
+TEST_F(PunchWindowTest, NamesDifferingOnlyInCaseSelectTheirOwnProject)
+{
+    WriteDatabaseFileSetting(WriteDatabase({"beta", "Beta"}));
+    Start();
+    QListWidget& list = *Window().ProjectList();
+    ASSERT_EQ(list.count(), 2);
+    for (const int row : {1, 0}) {
+        list.setCurrentRow(row);
+        const std::string entry = list.item(row)->text().toStdString();
+        ASSERT_NE(Window().OpenDatabase()->m_pSelected, nullptr);
+        EXPECT_EQ(Window().OpenDatabase()->m_pSelected->m_name, entry);
+    }
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
 TEST_F(PunchWindowTest, FailedSaveKeepsThePunchInMemoryAndOnScreen)
 {
     const std::filesystem::path folder = settings.Root() / "gone";
