@@ -14,10 +14,15 @@ MessageAnswer ErrorStream::ShowMessage(const Message& message)
     return MessageAnswer::Ok;
 }
 
+std::string CliDatabasePath(const CliOptions& options)
+{
+    return options.db ? *options.db : ReadDatabaseFileSetting();
+}
+
 std::unique_ptr<CDatabase> LoadCliDatabase(const CliOptions& options, CliIo& io, int& exitCode)
 {
     exitCode = kExitBadArguments;
-    const std::string path = options.db ? *options.db : ReadDatabaseFileSetting();
+    const std::string path = CliDatabasePath(options);
     if (path.empty()) {
         io.err << "hourbook-cli: no database: give --db FILE (the program has not opened one yet)\n";
         return nullptr;

@@ -21,6 +21,9 @@ private:
     std::ostream& m_err;
 };
 
+// The path of the database: --db, or [Files] DatabaseFile of the settings.
+std::string CliDatabasePath(const CliOptions& options);
+
 // The database of --db, or of [Files] DatabaseFile in the settings, with the
 // period of --from and --to over the database's default. Nothing (after a
 // message) when it cannot be read or the period is wrong; exitCode says which.

@@ -6,6 +6,7 @@
 #include "reports/TextReports.h"
 #include "reports/TodaysPeriod.h"
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 
@@ -100,6 +101,12 @@ int RunReportCommand(Args args, CliIo& io)
         const bool made = WriteReport(*kind, *options, *db, out, messages);
         io.out.flush();
         return made && io.out ? kExitOk : kExitUnreadable;
+    }
+    // The report never replaces the database it is made from.
+    std::error_code error;
+    if (std::filesystem::equivalent(*options->output, CliDatabasePath(*options), error)) {
+        io.err << "hourbook-cli: -o " << *options->output << " is the database itself\n";
+        return kExitBadArguments;
     }
     FileSink file(*options->output);
     const bool made = WriteReport(*kind, *options, *db, file, messages);

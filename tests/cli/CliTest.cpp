@@ -216,6 +216,9 @@ TEST_F(CliTest, DatabaseIsNeverChanged)
 {
     const std::string before = ReadFile(dbPath);
     const auto time = std::filesystem::last_write_time(dbPath);
+    const CliRun overwrite = RunCliWith({"report", "dump", "--db", dbPath, "-o", (folder / "." / "office.tim").string()});
+    EXPECT_EQ(overwrite.exitCode, 2);
+    EXPECT_NE(overwrite.err.find("is the database itself"), std::string::npos);
     RunCliWith({"report", "dump", "--db", dbPath});
     RunCliWith({"status", "--db", dbPath});
     EXPECT_EQ(ReadFile(dbPath), before);
