@@ -9,6 +9,8 @@
 
 #include "platform/Desktop.h"
 
+#include <filesystem>
+
 namespace hb {
 
 namespace {
@@ -40,6 +42,12 @@ bool CReportDestinationDlg::WriteFile(bool checkDatabaseFirst, const Writer& wri
     if (!chosen)
         return false;
     path = *chosen;
+    // A report written over the database file would lose the database.
+    std::error_code error;
+    if (std::filesystem::equivalent(path, m_target.DatabasePath(), error)) {
+        desktop.ShowMessage({"The report can't be written over the database file " + path + ".", "FYI"});
+        return false;
+    }
     bool noDatabase = false;
     const bool written = WriteReportFile(path, desktop, [&](ReportText& text) {
         CDatabase* db = m_target.OpenDatabase();

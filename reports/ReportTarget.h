@@ -5,6 +5,8 @@
 
 #include "core/Database.h"
 
+#include <string>
+
 namespace hb {
 
 class Desktop;
@@ -13,6 +15,8 @@ class ReportTarget {
 public:
     virtual ~ReportTarget() = default;
     virtual CDatabase* OpenDatabase() = 0;
+    // The file the open database was read from and is saved to.
+    virtual std::string DatabasePath() const = 0;
     virtual Desktop& GetDesktop() = 0;
     // Disabled while a print job runs, so that no second report starts.
     virtual void EnableMainWindow(bool enabled) = 0;

@@ -36,6 +36,7 @@ class WindowReportTarget : public ReportTarget {
 public:
     explicit WindowReportTarget(CMainWindow& window) : m_window(window) {}
     CDatabase* OpenDatabase() override { return m_window.OpenDatabase(); }
+    std::string DatabasePath() const override { return m_window.DatabasePath(); }
     Desktop& GetDesktop() override { return m_window.GetDesktop(); }
     void EnableMainWindow(bool enabled) override { m_window.setEnabled(enabled); }
 

@@ -13,11 +13,13 @@ namespace hb::test {
 class FakeReportTarget : public ReportTarget {
 public:
     std::unique_ptr<CDatabase> db;
+    std::string databasePath;
     ScriptedDesktop desktop;
     bool enabled = true;
     std::vector<bool> enabledChanges;
 
     CDatabase* OpenDatabase() override { return db.get(); }
+    std::string DatabasePath() const override { return databasePath; }
     Desktop& GetDesktop() override { return desktop; }
     void EnableMainWindow(bool on) override
     {

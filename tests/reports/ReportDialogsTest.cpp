@@ -212,6 +212,22 @@ TEST_F(ReportDialogsTest, FileThatCannotBeWrittenIsReportedAndNotShown)
     EXPECT_TRUE(stillOpen);
 }
 
+TEST_F(ReportDialogsTest, ReportIsNotWrittenOverTheDatabaseFile)
+{
+    target.databasePath = (folder / "office.tim").string();
+    std::ofstream(target.databasePath) << "the database";
+    target.desktop.saveAnswers = {(folder / "." / "office.tim").string()};
+    bool stillOpen = false;
+    target.desktop.dialogScripts.push_back(PressAndNote(kIdAllFile, stillOpen));
+    RunReportCommand(target, kCmdDumpReport);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(ReadFile(target.databasePath), "the database");
+    ASSERT_EQ(target.desktop.messages.size(), 1u);
+    EXPECT_EQ(target.desktop.messages[0].text,
+              "The report can't be written over the database file " + (folder / "." / "office.tim").string() + ".");
+    EXPECT_TRUE(target.desktop.viewerPaths.empty());
+}
+
 TEST_F(ReportDialogsTest, ClipboardButtonPostsAndCloses)
 {
     target.desktop.dialogScripts = {test::PressButton(kIdProjectClipboard)};
