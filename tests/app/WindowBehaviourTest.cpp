@@ -125,6 +125,15 @@ TEST_F(WindowBehaviourTest, ResizingWritesTheOuterSizeAndMovesTheControls)
     EXPECT_EQ(ReadWindowWidthSetting(), 500) << "a minimised window writes nothing";
 }
 
+TEST_F(WindowBehaviourTest, MaximiseRequestIsIgnored)
+{
+    Start();
+    Window().showMaximized();
+    EXPECT_FALSE(Window().isMaximized());
+    EXPECT_EQ(ReadWindowWidthSetting(), 330);
+    EXPECT_EQ(ReadWindowHeightSetting(), 280);
+}
+
 TEST_F(WindowBehaviourTest, KeyboardWorksLikeADialogBox)
 {
     path = WriteDatabase({"Garden"}, "Garden");
