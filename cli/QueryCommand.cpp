@@ -50,14 +50,41 @@ std::optional<QueryArgs> ParseQueryArgs(Args args, std::ostream& err)
 }
 
 // The bus client needs an application object; the console program has none.
+// Qt's own diagnostics are dropped: standard error carries only the program's
+// messages, which scripts read (the bus library's thread can report on its own
+// shutdown after an error reply).
 std::unique_ptr<QCoreApplication> EnsureApplication()
 {
     if (QCoreApplication::instance())
         return nullptr;
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static int argc = 1;
     static char name[] = "hourbook-cli";
     static char* argv[] = {name, nullptr};
     return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+// Asks the running program over a connection of our own, closed again while
+// the application object still exists, so that nothing of the bus outlives it.
+QDBusMessage CallRequest(const std::string& topic, const std::string& project)
+{
+    const QString connectionName = QStringLiteral("hourbook-cli-query");
+    QDBusMessage reply;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName);
+        if (bus.isConnected()) {
+            QDBusMessage call = QDBusMessage::createMethodCall(kExchangeBusName, kExchangeObjectPath,
+                                                              kExchangeInterface, QStringLiteral("Request"));
+            call << QString::fromStdString(topic) << QString::fromStdString(project)
+                 << QString::fromLatin1(kExchangeTextFormat);
+            reply = bus.call(call);
+        } else {
+            reply = QDBusMessage::createError(QDBusError::Disconnected,
+                                              QStringLiteral("the session bus cannot be reached"));
+        }
+    }
+    QDBusConnection::disconnectFromBus(connectionName);
+    return reply;
 }
 
 } // namespace
@@ -70,16 +97,7 @@ int RunQueryCommand(Args args, CliIo& io)
     const std::string topic = query->topic ? *query->topic : ExchangeTopic(ReadDatabaseFileSetting());
 
     const std::unique_ptr<QCoreApplication> application = EnsureApplication();
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        io.err << "hourbook-cli: the session bus cannot be reached\n";
-        return kExitNoAnswer;
-    }
-    QDBusMessage call = QDBusMessage::createMethodCall(kExchangeBusName, kExchangeObjectPath, kExchangeInterface,
-                                                      QStringLiteral("Request"));
-    call << QString::fromStdString(topic) << QString::fromStdString(query->project)
-         << QString::fromLatin1(kExchangeTextFormat);
-    const QDBusMessage reply = bus.call(call);
+    const QDBusMessage reply = CallRequest(topic, query->project);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) {
         if (reply.errorName() == QLatin1String(kExchangeNotProcessed))
             io.err << "hourbook-cli: no project \"" << query->project << "\" under the topic \"" << topic << "\"\n";
