@@ -1,11 +1,10 @@
 #include "DataExchangeLogic.h"
 
+#include "core/HoursText.h"
 #include "core/PeriodTotals.h"
 #include "platform/TextBytes.h"
 
 #include <algorithm>
-#include <charconv>
-#include <system_error>
 
 namespace hb {
 namespace {
@@ -26,7 +25,7 @@ ExchangeAnswer Request(std::string_view serviceTopic, std::string_view format, s
     const double hours = database ? ProjectHoursByName(*database, LimitToCharacters(item, kExchangeItemLimit)) : 0.0;
     if (hours < 0.0)
         return {};
-    return {true, FormatExchangeHours(hours)};
+    return {true, FormatHours(hours, 8)};
 }
 
 ExchangeAnswer AdviseStart(std::string_view serviceTopic, std::string_view format, std::string_view topic,
@@ -47,17 +46,6 @@ std::string ExchangeTopic(const std::string& savedDatabasePath)
 bool SameTopic(std::string_view a, std::string_view b)
 {
     return std::ranges::equal(a, b, [](char x, char y) { return FoldCase(x) == FoldCase(y); });
-}
-
-std::string FormatExchangeHours(double hours)
-{
-    constexpr std::size_t kWidth = 8;
-    char digits[400]; // the longest fixed-point double with two decimals fits
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, hours, std::chars_format::fixed, 2);
-    std::string text(digits, error == std::errc() ? end : digits);
-    if (text.size() < kWidth)
-        text.insert(0, kWidth - text.size(), ' ');
-    return text;
 }
 
 ExchangeAnswer AnswerExchange(std::string_view serviceTopic, ExchangeTransaction transaction, std::string_view format,

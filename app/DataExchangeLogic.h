@@ -51,10 +51,6 @@ std::string ExchangeTopic(const std::string& savedDatabasePath);
 // Topics are the same without regard to letter case (ASCII letters).
 bool SameTopic(std::string_view a, std::string_view b);
 
-// The hours as "%8.2f" with a decimal point whatever the locale: right-aligned
-// in at least 8 characters, never cut.
-std::string FormatExchangeHours(double hours);
-
 // Answers one transaction. serviceTopic is the topic the service was started
 // with; database is the open database, or null when none is open. A request
 // brings the selected project's open session up to the present.

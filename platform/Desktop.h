@@ -16,7 +16,7 @@ class Dialog;
 class PrintDevice; // the page interface that printed reports draw on
 
 // What a file chooser offers and checks.
-struct FileDialogSpec {
+struct FileChooserOptions {
     std::string title;            // empty: the desktop's default title
     std::string filterName;       // e.g. "Hourbook Files (*.tim)"
     std::string filterPattern;    // e.g. "*.tim"
@@ -29,7 +29,7 @@ struct FileDialogSpec {
 };
 
 // What the print dialog offers: one copy, no page range, no selection.
-struct PrintDialogSpec {
+struct PrintChooserOptions {
     int copies = 1;
     bool allowPageRange = false;
     bool allowSelection = false;
@@ -54,12 +54,12 @@ public:
     virtual void ProcessPendingEvents() = 0;
 
     // File choosers: the full path chosen, or nothing when the user cancels.
-    virtual std::optional<std::string> ChooseOpenFile(const FileDialogSpec& spec) = 0;
-    virtual std::optional<std::string> ChooseSaveFile(const FileDialogSpec& spec) = 0;
+    virtual std::optional<std::string> ChooseOpenFile(const FileChooserOptions& options) = 0;
+    virtual std::optional<std::string> ChooseSaveFile(const FileChooserOptions& options) = 0;
 
     // The print dialog: the chosen printer's page device, or nullptr when the
     // user cancels or no printer can be reached.
-    virtual std::unique_ptr<PrintDevice> ChoosePrinter(const PrintDialogSpec& spec) = 0;
+    virtual std::unique_ptr<PrintDevice> ChoosePrinter(const PrintChooserOptions& options) = 0;
 
     // Opens a file in the user's default viewer for it, with no shell in
     // between; false when it could not be started.

@@ -102,26 +102,26 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const Message& message, QWidget* pa
     return box;
 }
 
-std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogSpec& spec, bool save, QWidget* parent)
+std::unique_ptr<QFileDialog> BuildFileDialog(const FileChooserOptions& options, bool save, QWidget* parent)
 {
     auto dialog = std::make_unique<QFileDialog>(parent);
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(spec.fileMustExist || !save ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (!spec.title.empty())
-        dialog->setWindowTitle(ToDisplayText(spec.title));
-    if (!spec.filterPattern.empty()) {
-        const QString name = ToDisplayText(spec.filterName);
-        const QString pattern = ToDisplayText(spec.filterPattern);
+    dialog->setFileMode(options.fileMustExist || !save ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!options.title.empty())
+        dialog->setWindowTitle(ToDisplayText(options.title));
+    if (!options.filterPattern.empty()) {
+        const QString name = ToDisplayText(options.filterName);
+        const QString pattern = ToDisplayText(options.filterPattern);
         // Qt takes the patterns from the parentheses of the filter's name.
         dialog->setNameFilter(name.contains(QLatin1Char('(') + pattern + QLatin1Char(')'))
                                   ? name
                                   : name + QStringLiteral(" (") + pattern + QLatin1Char(')'));
     }
-    dialog->setDefaultSuffix(ToDisplayText(spec.defaultSuffix));
-    dialog->setDirectory(QDir(LocalPath(spec.initialDirectory)).absolutePath());
-    if (!spec.initialName.empty())
-        dialog->selectFile(LocalPath(spec.initialName));
-    dialog->setOption(QFileDialog::DontConfirmOverwrite, !spec.confirmOverwrite);
+    dialog->setDefaultSuffix(ToDisplayText(options.defaultSuffix));
+    dialog->setDirectory(QDir(LocalPath(options.initialDirectory)).absolutePath());
+    if (!options.initialName.empty())
+        dialog->selectFile(LocalPath(options.initialName));
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
     dialog->setOption(QFileDialog::ReadOnly, false);
     return dialog;
 }
@@ -191,47 +191,47 @@ void QtDesktop::ProcessPendingEvents()
     QCoreApplication::processEvents();
 }
 
-std::optional<std::string> QtDesktop::ChooseFile(const FileDialogSpec& spec, bool save)
+std::optional<std::string> QtDesktop::ChooseFile(const FileChooserOptions& options, bool save)
 {
     for (;;) {
-        const std::unique_ptr<QFileDialog> dialog = BuildFileDialog(spec, save, m_mainWindow);
+        const std::unique_ptr<QFileDialog> dialog = BuildFileDialog(options, save, m_mainWindow);
         if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return std::nullopt;
         QString path = dialog->selectedFiles().constFirst();
-        if (!spec.defaultSuffix.empty() && QFileInfo(path).suffix().isEmpty())
-            path += QLatin1Char('.') + ToDisplayText(spec.defaultSuffix);
+        if (!options.defaultSuffix.empty() && QFileInfo(path).suffix().isEmpty())
+            path += QLatin1Char('.') + ToDisplayText(options.defaultSuffix);
         const QFileInfo chosen(path);
-        if (spec.pathMustExist && !chosen.absoluteDir().exists()) {
+        if (options.pathMustExist && !chosen.absoluteDir().exists()) {
             Show({"The folder of " + FromDisplayText(chosen.fileName()) + " does not exist.",
-                  spec.title, MessageButtons::Ok, MessageIcon::Exclamation}, m_mainWindow);
+                  options.title, MessageButtons::Ok, MessageIcon::Exclamation}, m_mainWindow);
             continue;
         }
-        if (spec.fileMustExist && !chosen.isFile()) {
+        if (options.fileMustExist && !chosen.isFile()) {
             Show({"The file " + FromDisplayText(chosen.fileName()) + " does not exist.",
-                  spec.title, MessageButtons::Ok, MessageIcon::Exclamation}, m_mainWindow);
+                  options.title, MessageButtons::Ok, MessageIcon::Exclamation}, m_mainWindow);
             continue;
         }
         return QFile::encodeName(chosen.absoluteFilePath()).toStdString();
     }
 }
 
-std::optional<std::string> QtDesktop::ChooseOpenFile(const FileDialogSpec& spec)
+std::optional<std::string> QtDesktop::ChooseOpenFile(const FileChooserOptions& options)
 {
-    return ChooseFile(spec, false);
+    return ChooseFile(options, false);
 }
 
-std::optional<std::string> QtDesktop::ChooseSaveFile(const FileDialogSpec& spec)
+std::optional<std::string> QtDesktop::ChooseSaveFile(const FileChooserOptions& options)
 {
-    return ChooseFile(spec, true);
+    return ChooseFile(options, true);
 }
 
-std::unique_ptr<PrintDevice> QtDesktop::ChoosePrinter(const PrintDialogSpec& spec)
+std::unique_ptr<PrintDevice> QtDesktop::ChoosePrinter(const PrintChooserOptions& options)
 {
     auto printer = std::make_unique<QPrinter>();
-    printer->setCopyCount(spec.copies);
+    printer->setCopyCount(options.copies);
     QPrintDialog dialog(printer.get(), m_mainWindow);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, spec.allowPageRange);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, spec.allowSelection);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, options.allowPageRange);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, options.allowSelection);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<QtPrintDevice>(std::move(printer));

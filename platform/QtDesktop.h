@@ -26,7 +26,7 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const Message& message, QWidget* pa
 
 // A file dialog set up with the chooser's title, filter, default suffix,
 // starting folder and name, and overwrite question.
-std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogSpec& spec, bool save, QWidget* parent);
+std::unique_ptr<QFileDialog> BuildFileDialog(const FileChooserOptions& options, bool save, QWidget* parent);
 
 class QtDesktop : public Desktop {
 public:
@@ -42,9 +42,9 @@ public:
     void ShowModeless(Dialog& dialog) override;
     void CloseModeless(Dialog& dialog) override;
     void ProcessPendingEvents() override;
-    std::optional<std::string> ChooseOpenFile(const FileDialogSpec& spec) override;
-    std::optional<std::string> ChooseSaveFile(const FileDialogSpec& spec) override;
-    std::unique_ptr<PrintDevice> ChoosePrinter(const PrintDialogSpec& spec) override;
+    std::optional<std::string> ChooseOpenFile(const FileChooserOptions& options) override;
+    std::optional<std::string> ChooseSaveFile(const FileChooserOptions& options) override;
+    std::unique_ptr<PrintDevice> ChoosePrinter(const PrintChooserOptions& options) override;
     bool OpenInViewer(const std::string& path) override;
     void SetClipboardText(const std::string& text) override;
     bool ShowClipboardViewer() override;
@@ -52,7 +52,7 @@ public:
 
 private:
     MessageAnswer Show(const Message& message, QWidget* owner);
-    std::optional<std::string> ChooseFile(const FileDialogSpec& spec, bool save);
+    std::optional<std::string> ChooseFile(const FileChooserOptions& options, bool save);
     QWidget* WindowOf(const Dialog& dialog) const;
 
     QPointer<QWidget> m_mainWindow;

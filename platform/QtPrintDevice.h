@@ -2,7 +2,7 @@
 // The page device of a printer chosen in the print dialog: printed reports
 // draw on it, Qt's painter puts it on paper (or into a PDF file).
 
-#include "reports/PrintDevice.h"
+#include "platform/PrintDevice.h"
 
 #include <QFont>
 #include <QPainter>

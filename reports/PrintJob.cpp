@@ -1,6 +1,6 @@
 #include "PrintJob.h"
 
-#include "PrintDevice.h"
+#include "platform/PrintDevice.h"
 #include "PrintReports.h"
 #include "ReportMessages.h"
 #include "ReportTarget.h"
@@ -20,7 +20,7 @@ void CPrintProgressDlg::OnCancel()
 
 std::unique_ptr<PrintDevice> ConnectPrinter(Desktop& desktop)
 {
-    return desktop.ChoosePrinter(PrintDialogSpec{});
+    return desktop.ChoosePrinter(PrintChooserOptions{});
 }
 
 void PrintReport(ReportKind kind, ReportTarget& target)

@@ -6,15 +6,15 @@ namespace hb {
 
 std::optional<std::string> AskReportFileName(Desktop& desktop)
 {
-    FileDialogSpec spec;
-    spec.title = "Write Report to File";
-    spec.filterName = "Report Files (*.txt)";
-    spec.filterPattern = "*.txt";
-    spec.defaultSuffix = "txt";
-    spec.initialDirectory = ".";
-    spec.confirmOverwrite = true;
-    spec.pathMustExist = true;
-    return desktop.ChooseSaveFile(spec);
+    FileChooserOptions options;
+    options.title = "Write Report to File";
+    options.filterName = "Report Files (*.txt)";
+    options.filterPattern = "*.txt";
+    options.defaultSuffix = "txt";
+    options.initialDirectory = ".";
+    options.confirmOverwrite = true;
+    options.pathMustExist = true;
+    return desktop.ChooseSaveFile(options);
 }
 
 bool WriteReportFile(const std::string& path, Desktop& desktop, const std::function<void(ReportText&)>& writer)

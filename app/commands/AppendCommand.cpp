@@ -1,5 +1,5 @@
 #include "Commands.h"
-#include "FileDialogSpecs.h"
+#include "FileChoosers.h"
 #include "FileMessages.h"
 
 #include "app/MainWindow.h"

@@ -141,18 +141,10 @@ TEST_F(DataExchangeLogicTest, EveryOtherTransactionGetsNothing)
     }
 }
 
-TEST(DataExchangeText, TopicAndHoursFormat)
+TEST(DataExchangeText, TopicOfTheService)
 {
     EXPECT_EQ(ExchangeTopic(""), "Untitled");
     EXPECT_EQ(ExchangeTopic("/x/y.tim"), "/x/y.tim");
-
-    struct {
-        double hours;
-        const char* text;
-    } const cases[] = {{0.0, "    0.00"}, {1.0 / 3.0, "    0.33"}, {0.005, "    0.01"}, {12345.678, "12345.68"},
-                       {99999.994, "99999.99"}, {123456.0, "123456.00"}, {-0.5, "   -0.50"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatExchangeHours(c.hours), c.text) << c.hours;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The real file choosers of the File menu, driven as a user would: typing a
 // name without an extension gives the ".tim" file.
 
-#include "app/commands/FileDialogSpecs.h"
+#include "app/commands/FileChoosers.h"
 #include "platform/QtDesktop.h"
 
 #include <QApplication>
@@ -85,7 +85,7 @@ protected:
 
 struct SuffixCase {
     const char* command;
-    FileDialogSpec (*spec)();
+    FileChooserOptions (*options)();
     bool save;
     bool fileExists; // the chooser only takes a file that is there
 };
@@ -101,7 +101,7 @@ TEST_P(FileChooserSuffixCases, ANameTypedWithoutExtensionGivesATimFile)
 
     TypeWhenShown(QStringLiteral("work"));
     const std::optional<std::string> chosen =
-        c.save ? desktop.ChooseSaveFile(c.spec()) : desktop.ChooseOpenFile(c.spec());
+        c.save ? desktop.ChooseSaveFile(c.options()) : desktop.ChooseOpenFile(c.options());
 
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(std::filesystem::path(*chosen), m_folder / "work.tim");

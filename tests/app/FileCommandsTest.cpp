@@ -1,6 +1,6 @@
 #include "FileCommandsFixture.h"
 
-#include "app/commands/FileDialogSpecs.h"
+#include "app/commands/FileChoosers.h"
 #include "app/commands/FileMessages.h"
 #include "app/ProjectList.h"
 #include "core/DatabaseFile.h"
@@ -427,19 +427,19 @@ TEST_P(FileChooserTest, OffersTimFilesAndAddsTheExtension)
 
     Window().RunCommand(c.command);
 
-    const std::vector<FileDialogSpec>& specs = c.save ? desktop.saveSpecs : desktop.openSpecs;
-    ASSERT_EQ(specs.size(), 1u);
+    const std::vector<FileChooserOptions>& choosers = c.save ? desktop.saveSpecs : desktop.openSpecs;
+    ASSERT_EQ(choosers.size(), 1u);
     EXPECT_EQ((c.save ? desktop.openSpecs : desktop.saveSpecs).size(), 0u);
-    const FileDialogSpec& spec = specs[0];
-    EXPECT_EQ(spec.title, c.title);
-    EXPECT_EQ(spec.filterName, "Hourbook Files (*.tim)");
-    EXPECT_EQ(spec.filterPattern, "*.tim");
-    EXPECT_EQ(spec.defaultSuffix, "tim");
-    EXPECT_EQ(spec.initialDirectory, ".");
-    EXPECT_EQ(spec.initialName, "");
-    EXPECT_EQ(spec.confirmOverwrite, c.confirmOverwrite);
-    EXPECT_EQ(spec.pathMustExist, c.pathMustExist);
-    EXPECT_EQ(spec.fileMustExist, c.fileMustExist);
+    const FileChooserOptions& options = choosers[0];
+    EXPECT_EQ(options.title, c.title);
+    EXPECT_EQ(options.filterName, "Hourbook Files (*.tim)");
+    EXPECT_EQ(options.filterPattern, "*.tim");
+    EXPECT_EQ(options.defaultSuffix, "tim");
+    EXPECT_EQ(options.initialDirectory, ".");
+    EXPECT_EQ(options.initialName, "");
+    EXPECT_EQ(options.confirmOverwrite, c.confirmOverwrite);
+    EXPECT_EQ(options.pathMustExist, c.pathMustExist);
+    EXPECT_EQ(options.fileMustExist, c.fileMustExist);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileMenu, FileChooserTest,

@@ -276,13 +276,13 @@ TEST_F(QtDesktopTest, ShowMessageAnswersWithTheButtonPressed)
 
 TEST_F(QtDesktopTest, FileDialogsCarryTheChoosersSettings)
 {
-    FileDialogSpec spec;
-    spec.title = "New database file";
-    spec.filterName = "Hourbook Files (*.tim)";
-    spec.filterPattern = "*.tim";
-    spec.defaultSuffix = "tim";
-    spec.confirmOverwrite = true;
-    const auto save = BuildFileDialog(spec, true, nullptr);
+    FileChooserOptions options;
+    options.title = "New database file";
+    options.filterName = "Hourbook Files (*.tim)";
+    options.filterPattern = "*.tim";
+    options.defaultSuffix = "tim";
+    options.confirmOverwrite = true;
+    const auto save = BuildFileDialog(options, true, nullptr);
     EXPECT_EQ(save->windowTitle(), "New database file");
     EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(save->fileMode(), QFileDialog::AnyFile);
@@ -290,7 +290,7 @@ TEST_F(QtDesktopTest, FileDialogsCarryTheChoosersSettings)
     EXPECT_EQ(save->defaultSuffix(), "tim");
     EXPECT_FALSE(save->testOption(QFileDialog::DontConfirmOverwrite));
 
-    FileDialogSpec append = spec;
+    FileChooserOptions append = options;
     append.title = "File to append";
     append.confirmOverwrite = false;
     append.fileMustExist = true;
@@ -298,7 +298,7 @@ TEST_F(QtDesktopTest, FileDialogsCarryTheChoosersSettings)
     EXPECT_EQ(mustExist->fileMode(), QFileDialog::ExistingFile);
     EXPECT_TRUE(mustExist->testOption(QFileDialog::DontConfirmOverwrite));
 
-    FileDialogSpec report;
+    FileChooserOptions report;
     report.filterName = "Report Files";
     report.filterPattern = "*.txt";
     const auto open = BuildFileDialog(report, false, nullptr);

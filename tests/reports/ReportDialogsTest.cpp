@@ -137,14 +137,14 @@ TEST_F(ReportDialogsTest, CancelInTheFileDialogLeavesTheDestinationDialogOpen)
         EXPECT_TRUE(stillOpen) << command << " " << button;
     }
     ASSERT_EQ(target.desktop.saveSpecs.size(), 6u);
-    const FileDialogSpec& spec = target.desktop.saveSpecs[0];
-    EXPECT_EQ(spec.title, "Write Report to File");
-    EXPECT_EQ(spec.filterName, "Report Files (*.txt)");
-    EXPECT_EQ(spec.filterPattern, "*.txt");
-    EXPECT_EQ(spec.defaultSuffix, "txt");
-    EXPECT_EQ(spec.initialDirectory, ".");
-    EXPECT_TRUE(spec.confirmOverwrite);
-    EXPECT_TRUE(spec.pathMustExist);
+    const FileChooserOptions& options = target.desktop.saveSpecs[0];
+    EXPECT_EQ(options.title, "Write Report to File");
+    EXPECT_EQ(options.filterName, "Report Files (*.txt)");
+    EXPECT_EQ(options.filterPattern, "*.txt");
+    EXPECT_EQ(options.defaultSuffix, "txt");
+    EXPECT_EQ(options.initialDirectory, ".");
+    EXPECT_TRUE(options.confirmOverwrite);
+    EXPECT_TRUE(options.pathMustExist);
     EXPECT_TRUE(target.desktop.viewerPaths.empty());
     EXPECT_TRUE(target.desktop.messages.empty());
 }

@@ -1,7 +1,7 @@
 #include "tests/support/ScriptedDesktop.h"
 
 #include "platform/MessageCaption.h"
-#include "reports/PrintDevice.h"
+#include "platform/PrintDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -109,21 +109,21 @@ void ScriptedDesktop::ProcessPendingEvents()
     event();
 }
 
-std::optional<std::string> ScriptedDesktop::ChooseOpenFile(const FileDialogSpec& spec)
+std::optional<std::string> ScriptedDesktop::ChooseOpenFile(const FileChooserOptions& options)
 {
-    openSpecs.push_back(spec);
+    openSpecs.push_back(options);
     return TakeFront(openAnswers, std::optional<std::string>());
 }
 
-std::optional<std::string> ScriptedDesktop::ChooseSaveFile(const FileDialogSpec& spec)
+std::optional<std::string> ScriptedDesktop::ChooseSaveFile(const FileChooserOptions& options)
 {
-    saveSpecs.push_back(spec);
+    saveSpecs.push_back(options);
     return TakeFront(saveAnswers, std::optional<std::string>());
 }
 
-std::unique_ptr<PrintDevice> ScriptedDesktop::ChoosePrinter(const PrintDialogSpec& spec)
+std::unique_ptr<PrintDevice> ScriptedDesktop::ChoosePrinter(const PrintChooserOptions& options)
 {
-    printSpecs.push_back(spec);
+    printSpecs.push_back(options);
     if (!printer)
         return nullptr;
     return printer();

@@ -61,13 +61,13 @@ public:
     int eventPumps = 0;
 
     // File choosers; an empty queue cancels.
-    std::vector<FileDialogSpec> openSpecs;
-    std::vector<FileDialogSpec> saveSpecs;
+    std::vector<FileChooserOptions> openSpecs;
+    std::vector<FileChooserOptions> saveSpecs;
     std::deque<std::optional<std::string>> openAnswers;
     std::deque<std::optional<std::string>> saveAnswers;
 
     // Print dialog; without a printer set it is cancelled.
-    std::vector<PrintDialogSpec> printSpecs;
+    std::vector<PrintChooserOptions> printSpecs;
     std::function<std::unique_ptr<PrintDevice>()> printer;
 
     // Viewer, clipboard and help.
@@ -84,9 +84,9 @@ public:
     void ShowModeless(Dialog& dialog) override;
     void CloseModeless(Dialog& dialog) override;
     void ProcessPendingEvents() override;
-    std::optional<std::string> ChooseOpenFile(const FileDialogSpec& spec) override;
-    std::optional<std::string> ChooseSaveFile(const FileDialogSpec& spec) override;
-    std::unique_ptr<PrintDevice> ChoosePrinter(const PrintDialogSpec& spec) override;
+    std::optional<std::string> ChooseOpenFile(const FileChooserOptions& options) override;
+    std::optional<std::string> ChooseSaveFile(const FileChooserOptions& options) override;
+    std::unique_ptr<PrintDevice> ChoosePrinter(const PrintChooserOptions& options) override;
     bool OpenInViewer(const std::string& path) override;
     void SetClipboardText(const std::string& text) override;
     bool ShowClipboardViewer() override;

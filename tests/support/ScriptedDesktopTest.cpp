@@ -53,11 +53,11 @@ TEST(ScriptedDesktopTest, FileChoosersAnswerFromQueuesAndCancelWhenEmpty)
 {
     ScriptedDesktop desktop;
     desktop.saveAnswers = {std::string("/tmp/a.tim")};
-    FileDialogSpec spec;
-    spec.title = "New database file";
-    EXPECT_EQ(desktop.ChooseSaveFile(spec), std::optional<std::string>("/tmp/a.tim"));
-    EXPECT_EQ(desktop.ChooseSaveFile(spec), std::nullopt);
-    EXPECT_EQ(desktop.ChooseOpenFile(spec), std::nullopt);
+    FileChooserOptions options;
+    options.title = "New database file";
+    EXPECT_EQ(desktop.ChooseSaveFile(options), std::optional<std::string>("/tmp/a.tim"));
+    EXPECT_EQ(desktop.ChooseSaveFile(options), std::nullopt);
+    EXPECT_EQ(desktop.ChooseOpenFile(options), std::nullopt);
     EXPECT_EQ(desktop.saveSpecs.size(), 2u);
     EXPECT_EQ(desktop.openSpecs.at(0).title, "New database file");
 }

@@ -1,0 +1,48 @@
+#include "FileChoosers.h"
+
+namespace hb {
+namespace {
+
+// What every database file chooser shares: the one filter, the current
+// directory, an empty name and the ".tim" extension for a name typed without one.
+FileChooserOptions DatabaseFileDialog(std::string title)
+{
+    FileChooserOptions options;
+    options.title = std::move(title);
+    options.filterName = "Hourbook Files (*.tim)";
+    options.filterPattern = "*.tim";
+    options.defaultSuffix = "tim";
+    options.initialDirectory = ".";
+    return options;
+}
+
+} // namespace
+
+FileChooserOptions NewDatabaseFileDialog()
+{
+    FileChooserOptions options = DatabaseFileDialog("New database file");
+    options.pathMustExist = true;
+    options.confirmOverwrite = true;
+    return options;
+}
+
+FileChooserOptions OpenDatabaseFileDialog()
+{
+    return DatabaseFileDialog({});
+}
+
+FileChooserOptions SaveAsDatabaseFileDialog()
+{
+    FileChooserOptions options = DatabaseFileDialog({});
+    options.confirmOverwrite = true;
+    return options;
+}
+
+FileChooserOptions AppendDatabaseFileDialog()
+{
+    FileChooserOptions options = DatabaseFileDialog("File to append");
+    options.fileMustExist = true;
+    return options;
+}
+
+} // namespace hb

@@ -1,0 +1,13 @@
+#pragma once
+// The four database file choosers of the File menu.
+
+#include "platform/Desktop.h"
+
+namespace hb {
+
+FileChooserOptions NewDatabaseFileDialog();
+FileChooserOptions OpenDatabaseFileDialog();
+FileChooserOptions SaveAsDatabaseFileDialog();
+FileChooserOptions AppendDatabaseFileDialog();
+
+} // namespace hb
