@@ -4,6 +4,7 @@
 #include "dialogs/ParseDateTime.h"
 #include "dialogs/RegionalFormats.h"
 
+#include "bench/CountingSink.h"
 #include "tests/platform/ProfileTestFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -12,16 +13,6 @@
 
 namespace hb {
 namespace {
-
-class CountingSink : public MessageSink {
-public:
-    MessageAnswer ShowMessage(const Message&) override
-    {
-        ++shown;
-        return MessageAnswer::Ok;
-    }
-    int shown = 0;
-};
 
 // Shows a moment in the short forms and reads it back, as a dialog does with
 // each field pair it loads and accepts.
@@ -33,7 +24,7 @@ void ShowAndReadBack(benchmark::State& state, const char* winIni, const char* lo
     setenv("LC_ALL", locale, 1);
     setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
     tzset();
-    CountingSink sink;
+    bench::CountingSink sink;
     const Timestamp first = MakeLocalTime(1993, 12, 25, 15, 55, 0);
     int step = 0;
     for (auto _ : state) {

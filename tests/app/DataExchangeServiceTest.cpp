@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "tests/app/DataExchangeClient.h"
 #include "tests/core/ScriptedPrompts.h"
+#include "tests/support/QtTestApplication.h"
 
 #include <QApplication>
 #include <QDBusConnectionInterface>
@@ -39,14 +40,7 @@ QStringList RequestArgs(const QString& item, const QString& topic = kTopic, cons
 
 class DataExchangeServiceTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "app_data_exchange_service_test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { test::EnsureQtApplication(); }
 
     ScopedManualClock clock{Timestamp(kNoon)};
     test::ScriptedPrompts prompts;

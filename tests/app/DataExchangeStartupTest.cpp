@@ -12,6 +12,7 @@
 #include "resources/ResourceIds.h"
 #include "tests/app/DataExchangeClient.h"
 #include "tests/support/ScriptedDesktop.h"
+#include "tests/support/QtTestApplication.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -30,14 +31,7 @@ constexpr std::int32_t kNow = 1'800'000'000;
 
 class DataExchangeStartupTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "app_data_exchange_startup_test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { test::EnsureQtApplication(); }
 
     void TearDown() override
     {

@@ -3,6 +3,7 @@
 
 #include "app/commands/FileChoosers.h"
 #include "platform/QtDesktop.h"
+#include "tests/support/QtTestApplication.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -24,14 +25,7 @@ namespace {
 
 class FileChooserSuffixTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "file_chooser_suffix_test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { test::EnsureQtApplication(); }
 
     void SetUp() override
     {

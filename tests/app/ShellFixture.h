@@ -10,6 +10,7 @@
 #include "core/Clock.h"
 #include "core/DatabaseFile.h"
 #include "tests/support/ScriptedDesktop.h"
+#include "tests/support/QtTestApplication.h"
 
 #include <QApplication>
 
@@ -26,14 +27,7 @@ namespace hb::test {
 
 class ShellFixture : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "app_shell_test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { EnsureQtApplication(); }
 
     void TearDown() override
     {

@@ -8,6 +8,7 @@
 #include "platform/Icons.h"
 #include "platform/QtDesktop.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/QtTestApplication.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,14 +31,7 @@ namespace {
 
 class QtDesktopTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "platform_qt_test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { test::EnsureQtApplication(); }
 };
 
 TEST_F(QtDesktopTest, DialogUnitsBecomePixelsByTheFontsCharacterSize)

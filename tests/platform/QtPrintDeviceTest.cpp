@@ -1,6 +1,7 @@
 // The printer page device, printing into a PDF file offscreen.
 
 #include "platform/QtPrintDevice.h"
+#include "tests/support/QtTestApplication.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,14 +17,7 @@ namespace {
 
 class QtPrintDeviceTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "platform_print_test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { test::EnsureQtApplication(); }
 
     std::unique_ptr<QtPrintDevice> PdfDevice()
     {
