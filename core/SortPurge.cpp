@@ -1,5 +1,6 @@
 #include "SortPurge.h"
 
+#include <cstdint>
 #include <new>
 #include <utility>
 #include <vector>
@@ -9,61 +10,55 @@ namespace {
 
 using SessionRef = CProject::Sessions::iterator;
 
-// Heap order over a[1..n]: "preferred" decides which child rises, "mayStay"
-// whether the held entry may stay above a child. Both use strict comparisons
-// of the punch-in times, which fixes where equal times end.
-class SessionHeap {
-public:
-    SessionHeap(std::vector<SessionRef>& entries, bool earliestFirst)
-        : m_a(entries), m_earliestFirst(earliestFirst)
-    {
-    }
-
-    void Sort()
-    {
-        const std::size_t n = m_a.size();
-        for (std::size_t k = n / 2; k >= 1; --k)
-            SiftDown(k, n);
-        for (std::size_t m = n; m >= 2; --m) {
-            std::swap(At(1), At(m));
-            SiftDown(1, m - 1);
-        }
-    }
-
-private:
-    SessionRef& At(std::size_t position) { return m_a[position - 1]; }
-    static Timestamp In(SessionRef ref) { return (*ref)->m_timeIn; }
-
-    bool RightPreferred(SessionRef left, SessionRef right) const
-    {
-        return m_earliestFirst ? In(left) < In(right) : In(left) > In(right);
-    }
-
-    bool MayStayAbove(SessionRef x, SessionRef child) const
-    {
-        return m_earliestFirst ? !(In(x) < In(child)) : !(In(x) > In(child));
-    }
-
-    void SiftDown(std::size_t k, std::size_t m)
-    {
-        const SessionRef x = At(k);
-        for (;;) {
-            std::size_t c = 2 * k;
-            if (c > m)
-                break;
-            if (c < m && RightPreferred(At(c), At(c + 1)))
-                ++c;
-            if (MayStayAbove(x, At(c)))
-                break;
-            At(k) = At(c);
-            k = c;
-        }
-        At(k) = x;
-    }
-
-    std::vector<SessionRef>& m_a;
-    bool m_earliestFirst;
+// A session's place in the sort: its punch-in time as the sort key (negated
+// for latest first, so one comparison serves both directions) next to its
+// position in the list, so that sifting never reads the sessions themselves.
+struct SortEntry {
+    std::int64_t key;
+    SessionRef ref;
 };
+
+// Heap order over a[1..n]: the right child is preferred when its key is
+// greater, and the held entry settles above the first preferred child whose
+// key is not greater than its own. Both are strict comparisons, which fixes
+// where equal times end.
+//
+// The sift walks the path of preferred children to its end first and then
+// climbs back to where the held entry settles. Keys never increase down that
+// path, so this is the place the top-down sift would stop at, found with
+// about half the comparisons: an entry taken from the bottom of the heap
+// settles near the bottom again.
+void SiftDown(std::vector<SortEntry>& a, std::size_t k, std::size_t m)
+{
+    SortEntry* const at = a.data() - 1; // at[1] is a[0]
+    std::size_t j = k;
+    while (2 * j <= m) {
+        std::size_t c = 2 * j;
+        if (c < m && at[c].key < at[c + 1].key)
+            ++c;
+        j = c;
+    }
+    const SortEntry x = at[k];
+    while (j > k && !(x.key < at[j].key))
+        j /= 2;
+    SortEntry carried = at[j];
+    at[j] = x;
+    while (j > k) {
+        j /= 2;
+        std::swap(carried, at[j]);
+    }
+}
+
+void HeapSort(std::vector<SortEntry>& a)
+{
+    const std::size_t n = a.size();
+    for (std::size_t k = n / 2; k >= 1; --k)
+        SiftDown(a, k, n);
+    for (std::size_t m = n; m >= 2; --m) {
+        std::swap(a[0], a[m - 1]);
+        SiftDown(a, 1, m - 1);
+    }
+}
 
 } // namespace
 
@@ -73,23 +68,25 @@ void SortSessions(CProject& project, bool earliestFirst, MessageSink& messages)
     if (sessions.size() < 2)
         return;
 
-    std::vector<SessionRef> work;
+    std::vector<SortEntry> work;
     try {
         work.reserve(sessions.size());
     } catch (const std::bad_alloc&) {
         messages.ShowMessage({"Can not allocate space for sort?", "FYI", MessageButtons::Ok, MessageIcon::None});
         return;
     }
-    for (auto it = sessions.begin(); it != sessions.end(); ++it)
-        work.push_back(it);
+    for (auto it = sessions.begin(); it != sessions.end(); ++it) {
+        const std::int64_t in = (*it)->m_timeIn.Count();
+        work.push_back({earliestFirst ? in : -in, it});
+    }
 
-    SessionHeap(work, earliestFirst).Sort();
+    HeapSort(work);
 
     // Relinking the nodes allocates nothing, so the sessions (and the open
     // session reference) stay where they are in memory.
     CProject::Sessions sorted;
-    for (const SessionRef ref : work)
-        sorted.splice(sorted.begin(), sessions, ref);
+    for (const SortEntry& entry : work)
+        sorted.splice(sorted.begin(), sessions, entry.ref);
     sessions.swap(sorted);
 }
 

@@ -60,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{{5, 5, 5}, true, "ACB"}, SortCase{{5, 5, 5}, false, "ACB"},
                       SortCase{{5, 5, 5, 5}, true, "ADCB"}, SortCase{{1, 2}, true, "BA"},
                       SortCase{{1, 2}, false, "AB"}, SortCase{{7}, true, "A"}, SortCase{{}, true, ""},
-                      SortCase{{1, 2, 3, 4, 5, 6}, true, "FEDCBA"}, SortCase{{1, 2, 3, 4, 5, 6}, false, "ABCDEF"}));
+                      SortCase{{1, 2, 3, 4, 5, 6}, true, "FEDCBA"}, SortCase{{1, 2, 3, 4, 5, 6}, false, "ABCDEF"},
+                      // A heap five levels deep with many equal times.
+                      SortCase{{2, 1, 3, 2, 1, 1, 3, 2, 2, 1, 3, 1, 2, 2, 3, 1, 2}, true, "KCGOADHIQMNFJBLPE"},
+                      SortCase{{2, 1, 3, 2, 1, 1, 3, 2, 2, 1, 3, 1, 2, 2, 3, 1, 2}, false, "BPEJFLADQIHNMCKGO"}));
 
 TEST(SortSessions, OpenSessionStaysTheSameSessionWhereverItMoves)
 {
