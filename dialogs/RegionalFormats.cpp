@@ -32,23 +32,21 @@ std::string FormatShortDate(Timestamp t, const RegionalSettings& s)
 
 std::string FormatLongDateTime(Timestamp t) { return FormatLongDateTime(t, ReadRegionalSettings()); }
 
-std::string FormatLongDateTime(Timestamp t, const RegionalSettings& s)
+LongDateTimePatterns GetLongDateTimePatterns(const RegionalSettings& s)
 {
-    // Patterns for the pictures of kLongDatePictures, in the same order.
-    struct Patterns {
-        const char* twelveHour;
-        const char* twentyFourHour;
-    };
-    static constexpr Patterns kPatterns[3] = {
-        {"%I:%M %p on %B %d, %Y", "%H:%M on %B %d, %Y"},
-        {"%I:%M %p on %d %B, %Y", "%H:%M on %d %B, %Y"},
-        {"%I:%M %p on %Y %B, %d", "%H:%M on %Y %B, %d"},
-    };
+    // Dates for the pictures of kLongDatePictures, in the same order.
+    static constexpr const char* kDates[3] = {" on %B %d, %Y", " on %d %B, %Y", " on %Y %B, %d"};
     for (std::size_t i = 0; i < 3; ++i) {
         if (s.sLongDate == kLongDatePictures[i])
-            return FormatTime(t, s.iTime == 0 ? kPatterns[i].twelveHour : kPatterns[i].twentyFourHour);
+            return {s.iTime == 0 ? "%I:%M %p" : "%H:%M", kDates[i]};
     }
-    return FormatTime(t, "%H:%M on %B %d, %Y");
+    return {"%H:%M", kDates[0]};
+}
+
+std::string FormatLongDateTime(Timestamp t, const RegionalSettings& s)
+{
+    const LongDateTimePatterns patterns = GetLongDateTimePatterns(s);
+    return FormatTime(t, patterns.time) + FormatTime(t, patterns.date);
 }
 
 std::string DateFormatHint() { return ReadRegionalSettings().sShortDate; }

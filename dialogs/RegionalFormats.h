@@ -25,6 +25,15 @@ std::string FormatLongDateTime(Timestamp t);
 std::string FormatShortDate(Timestamp t, const RegionalSettings& settings);
 std::string FormatLongDateTime(Timestamp t, const RegionalSettings& settings);
 
+// The strftime patterns of FormatLongDateTime: the time of day, which shows
+// hours and minutes only, and the text after it, which depends on the date
+// alone (" on December 25, 1993").
+struct LongDateTimePatterns {
+    const char* time;
+    const char* date;
+};
+LongDateTimePatterns GetLongDateTimePatterns(const RegionalSettings& settings);
+
 // The short-date picture shown beside date fields as a reminder.
 std::string DateFormatHint();
 

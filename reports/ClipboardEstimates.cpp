@@ -116,10 +116,10 @@ std::int32_t EstimateDailyText(CDatabase& db)
     std::size_t perDayNames = 0;
     for (const auto& project : db.m_projects)
         perDayNames += project->m_name.size() + 16;
-    const ReportDates dates;
+    ReportDates dates;
     WalkReportDays(db, [&](const ReportDay& day) {
-        count.Add(Length("\tfrom\t") + dates.Long(day.start).size() + 15);
-        count.Add(Length("\tto\t") + dates.Long(day.end).size() + 62);
+        count.Add(Length("\tfrom\t") + dates.LongLength(day.start) + 15);
+        count.Add(Length("\tto\t") + dates.LongLength(day.end) + 62);
         count.Add(perDayNames);
     });
     return count.Value();

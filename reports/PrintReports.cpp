@@ -90,7 +90,7 @@ public:
     }
 
     PrintDevice& Device() { return m_device; }
-    const ReportDates& Dates() const { return m_dates; }
+    ReportDates& Dates() { return m_dates; }
 
     int cx = 0;
     int cy = 1;
@@ -102,7 +102,7 @@ public:
 
 private:
     PrintDevice& m_device;
-    const ReportDates m_dates;
+    ReportDates m_dates;
 };
 
 // The three lines of one listed session, with a numbered page break first

@@ -77,28 +77,29 @@ private:
     Timestamp m_end;
 };
 
-// The session times of a database, arranged for walking days in order.
+// The session times of a database, arranged for walking the days that start
+// at `first` in steps of 86,400 seconds, up to `last`, in order.
 class DayIndex {
 public:
-    explicit DayIndex(const CDatabase& db) : m_hours(db.m_projects.size(), 0.0)
+    DayIndex(const CDatabase& db, std::int64_t first, std::int64_t last)
+        : m_first(first)
+        , m_touched(last > first ? static_cast<std::size_t>((last - first + kDaySeconds - 1) / kDaySeconds) : 0)
+        , m_hours(db.m_projects.size(), 0.0)
     {
         for (std::size_t p = 0; p < db.m_projects.size(); ++p) {
             std::uint32_t order = 0;
             for (const auto& session : db.m_projects[p]->m_sessions) {
                 m_byIn.push_back({session.get(), static_cast<std::uint32_t>(p), order++});
-                m_times.push_back(session->m_timeIn.Count());
-                m_times.push_back(session->m_timeOut.Count());
+                Mark(session->m_timeIn);
+                Mark(session->m_timeOut);
             }
         }
-        std::sort(m_times.begin(), m_times.end());
     }
 
-    // Whether some punch-in or punch-out lies strictly between the bounds.
-    bool Touches(Timestamp start, Timestamp end) const
-    {
-        const auto it = std::upper_bound(m_times.begin(), m_times.end(), start.Count());
-        return it != m_times.end() && *it < end.Count();
-    }
+    std::size_t Days() const { return m_touched.size(); }
+
+    // Whether some punch-in or punch-out lies strictly inside the day.
+    bool Touched(std::size_t day) const { return m_touched[day]; }
 
     // Hours of every project in [start, end]. Successive calls must come with
     // bounds that never move backwards. Each project's sessions are added
@@ -124,12 +125,26 @@ public:
     }
 
 private:
+    // Marks the day that holds t strictly inside. A time on a day's start lies
+    // inside no day; the last day ends at the latest time there is, so that
+    // time lies inside none either.
+    void Mark(Timestamp t)
+    {
+        const std::int64_t offset = t.Count() - m_first;
+        if (offset <= 0 || offset % kDaySeconds == 0 || t.Count() == INT32_MAX)
+            return;
+        const auto day = static_cast<std::size_t>(offset / kDaySeconds);
+        if (day < m_touched.size())
+            m_touched[day] = true;
+    }
+
     struct Entry {
         const CSession* session;
         std::uint32_t project;
         std::uint32_t order; // position from the front of the project's sessions
     };
-    std::vector<std::int32_t> m_times;
+    std::int64_t m_first;
+    std::vector<bool> m_touched;
     std::vector<Entry> m_byIn;
     std::vector<Entry> m_active;
     bool m_sorted = false;
@@ -161,18 +176,20 @@ void WalkReportDays(CDatabase& db, const std::function<void(const ReportDay&)>& 
     if (period.End() < logged.to)
         logged.to = period.End();
 
-    const std::tm first = LocalFields(logged.from);
+    const std::tm firstFields = LocalFields(logged.from);
+    const std::int64_t first =
+        MakeLocalTime(firstFields.tm_year + 1900, firstFields.tm_mon + 1, firstFields.tm_mday, 0, 0, 0).Count();
     const std::int64_t last = std::min(logged.to, period.End()).Count();
-    DayIndex index(db);
+    DayIndex index(db, first, last);
     // Days are counted in 64 bits so that a walk ending near the end of the
     // 32-bit range stops instead of wrapping around to 1901.
-    for (std::int64_t day = MakeLocalTime(first.tm_year + 1900, first.tm_mon + 1, first.tm_mday, 0, 0, 0).Count();
-         day < last; day += kDaySeconds) {
+    for (std::size_t d = 0; d < index.Days(); ++d) {
+        const std::int64_t day = first + static_cast<std::int64_t>(d) * kDaySeconds;
         const Timestamp start(static_cast<std::int32_t>(day));
         const Timestamp end(static_cast<std::int32_t>(std::min<std::int64_t>(day + kDaySeconds, INT32_MAX)));
         db.m_periodStart = start;
         db.m_periodEnd = end;
-        if (!index.Touches(start, end))
+        if (!index.Touched(d))
             continue;
         ReportDay report{start, end, whole, [&index, start, end]() -> const std::vector<double>& {
                              return index.Hours(start, end);

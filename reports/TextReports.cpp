@@ -28,7 +28,7 @@ void ProjectRowLine(ReportText& out, double hours, const std::string& name)
     out.Line(Hours14(hours) + "\t", name);
 }
 
-void SessionBlock(ReportText& out, const ReportDates& dates, const SessionEntry& entry)
+void SessionBlock(ReportText& out, ReportDates& dates, const SessionEntry& entry)
 {
     out.Line("\tSession: ", entry.session->m_description);
     out.Line("\t\tIn:\t", dates.Long(entry.shownIn));
@@ -38,7 +38,7 @@ void SessionBlock(ReportText& out, const ReportDates& dates, const SessionEntry&
 
 bool AggregateBody(CDatabase& db, ReportText& out)
 {
-    const ReportDates dates;
+    ReportDates dates;
     const LoggedSpan span = GetLoggedSpan(db);
     TitleLines(db, out);
     out.Line("Time logged");
@@ -67,7 +67,7 @@ bool DetailedBody(CDatabase& db, ReportText& out, MessageSink& messages)
     std::string name;
     if (!project.GetName(name))
         return true;
-    const ReportDates dates;
+    ReportDates dates;
     out.Line("Sessions for Project: ", name);
     for (const SessionEntry& entry : ListedSessions(project, db.m_periodStart, db.m_periodEnd))
         SessionBlock(out, dates, entry);
@@ -85,7 +85,7 @@ bool DailyBody(CDatabase& db, ReportText& out, MessageSink& messages)
         return false;
     }
     TitleLines(db, out);
-    const ReportDates dates;
+    ReportDates dates;
     WalkReportDays(db, [&](const ReportDay& day) {
         out.Line("Time logged");
         out.Line("\tfrom\t", dates.Long(day.start));
@@ -118,7 +118,7 @@ std::string DumpTitle(const CDatabase& db)
 
 bool DumpBody(CDatabase& db, ReportText& out)
 {
-    const ReportDates dates;
+    ReportDates dates;
     out.Line(DumpTitle(db));
     out.Line("");
     for (const auto& project : db.m_projects) {
@@ -192,7 +192,7 @@ bool WriteDetailedTabbed(CDatabase& db, ReportText& out, MessageSink& messages)
     std::string name;
     if (!project.GetName(name))
         return true;
-    const ReportDates dates;
+    ReportDates dates;
     for (const SessionEntry& entry : ListedSessions(project, db.m_periodStart, db.m_periodEnd))
         out.Line(dates.Short(entry.shownIn) + "\t", Hours10(entry.hours));
     return true;
