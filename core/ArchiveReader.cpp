@@ -5,7 +5,17 @@
 #include "ArchiveTags.h"
 #include "Database.h"
 
+#include <algorithm>
+
 namespace hb {
+
+ArchiveReader::ArchiveReader(std::string_view bytes) : m_bytes(bytes)
+{
+    // Every item takes at least its two-byte tag, so this never holds more
+    // room than the bytes could fill, and a file of the largest size reads
+    // without growing the table.
+    m_items.reserve(std::min<std::size_t>(bytes.size() / 2, kFirstNumberOverLimit));
+}
 
 const unsigned char* ArchiveReader::Take(std::size_t count)
 {

@@ -33,7 +33,7 @@ class CSession;
 
 class ArchiveReader {
 public:
-    explicit ArchiveReader(std::string_view bytes) : m_bytes(bytes) {}
+    explicit ArchiveReader(std::string_view bytes);
 
     std::uint16_t ReadU16();
     std::int16_t ReadI16();

@@ -9,6 +9,22 @@
 
 namespace hb {
 
+namespace {
+
+// The reference to an object its owner wrote as one of its elements under
+// the given number (0 for none). An object the owner does not hold was never
+// written, so it is written in place as a new object.
+template <class T>
+void WriteOwnedReference(ArchiveWriter& archive, const T* object, std::uint16_t number)
+{
+    if (object && number == 0)
+        archive.WriteNew(*object);
+    else
+        archive.WriteEarlier(number);
+}
+
+} // namespace
+
 void Store(const CSession& session, ArchiveWriter& archive)
 {
     archive.WriteTimestamp(session.m_timeIn);
@@ -26,9 +42,13 @@ void Load(CSession& session, ArchiveReader& archive)
 void Store(const CProject& project, ArchiveWriter& archive)
 {
     archive.WriteCount(project.m_sessions.size());
-    for (const auto& session : project.m_sessions)
-        archive.WriteReference(session.get());
-    archive.WriteReference(project.m_pOpenSession);
+    std::uint16_t openNumber = 0;
+    for (const auto& session : project.m_sessions) {
+        const std::uint16_t number = archive.WriteNew(*session);
+        if (session.get() == project.m_pOpenSession)
+            openNumber = number;
+    }
+    WriteOwnedReference(archive, project.m_pOpenSession, openNumber);
     archive.WriteText(project.m_name);
 }
 
@@ -48,11 +68,15 @@ void Load(CProject& project, ArchiveReader& archive)
 void Store(const CDatabase& database, ArchiveWriter& archive)
 {
     archive.WriteCount(database.m_projects.size());
-    for (const auto& project : database.m_projects)
-        archive.WriteReference(project.get());
+    std::uint16_t selectedNumber = 0;
+    for (const auto& project : database.m_projects) {
+        const std::uint16_t number = archive.WriteNew(*project);
+        if (project.get() == database.m_pSelected)
+            selectedNumber = number;
+    }
     archive.WriteText(database.m_name);
     archive.WriteI16(static_cast<std::int16_t>(database.m_nSelected));
-    archive.WriteReference(database.m_pSelected);
+    WriteOwnedReference(archive, database.m_pSelected, selectedNumber);
 }
 
 void Load(CDatabase& database, ArchiveReader& archive)
@@ -74,18 +98,16 @@ void Load(CDatabase& database, ArchiveReader& archive)
 
 std::string WriteDatabaseArchive(const CDatabase& database)
 {
-    // At least the size of the archive, counting every text with the longer length prefix.
+    // Room for the usual archive without walking the sessions: their fixed
+    // 13 bytes and a description of up to 35 bytes each. A longer archive
+    // grows the buffer on the way.
+    constexpr std::size_t kSessionBytes = 13 + 35;
     std::size_t bytes = 64 + database.m_name.size();
-    std::size_t objects = 1 + database.m_projects.size();
-    for (const auto& project : database.m_projects) {
-        bytes += 10 + project->m_name.size();
-        objects += project->m_sessions.size();
-        for (const auto& session : project->m_sessions)
-            bytes += 13 + session->m_description.size();
-    }
+    for (const auto& project : database.m_projects)
+        bytes += 10 + project->m_name.size() + kSessionBytes * project->m_sessions.size();
     ArchiveWriter writer;
-    writer.Reserve(bytes, objects);
-    writer.WriteReference(&database);
+    writer.Reserve(bytes);
+    writer.WriteNew(database);
     return writer.TakeBytes();
 }
 

@@ -6,25 +6,21 @@
 
 namespace hb {
 
-void ArchiveWriter::Reserve(std::size_t bytes, std::size_t objects)
-{
-    m_bytes.reserve(bytes);
-    m_objectNumbers.Reserve(objects);
-}
+void ArchiveWriter::Reserve(std::size_t bytes) { m_bytes.reserve(bytes); }
 
+// Byte by byte: appending a few bytes as a block costs a library call each.
 void ArchiveWriter::WriteU16(std::uint16_t value)
 {
-    const char bytes[2] = {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
-    m_bytes.append(bytes, 2);
+    m_bytes.push_back(static_cast<char>(value & 0xFF));
+    m_bytes.push_back(static_cast<char>(value >> 8));
 }
 
 void ArchiveWriter::WriteI16(std::int16_t value) { WriteU16(static_cast<std::uint16_t>(value)); }
 
 void ArchiveWriter::WriteU32(std::uint32_t value)
 {
-    const char bytes[4] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
-                           static_cast<char>((value >> 16) & 0xFF), static_cast<char>(value >> 24)};
-    m_bytes.append(bytes, 4);
+    WriteU16(static_cast<std::uint16_t>(value & 0xFFFF));
+    WriteU16(static_cast<std::uint16_t>(value >> 16));
 }
 
 void ArchiveWriter::WriteTimestamp(Timestamp t) { WriteU32(static_cast<std::uint32_t>(t.Count())); }
@@ -57,16 +53,8 @@ std::uint16_t ArchiveWriter::HandOutNumber()
 }
 
 template <class T>
-void ArchiveWriter::WriteObject(const T* object, ArchiveClass cls)
+std::uint16_t ArchiveWriter::WriteObject(const T& object, ArchiveClass cls)
 {
-    if (!object) {
-        WriteU16(kNullTag);
-        return;
-    }
-    if (const std::uint16_t number = m_objectNumbers.Find(object)) {
-        WriteU16(number);
-        return;
-    }
     std::uint16_t& classNumber = m_classNumbers[static_cast<std::size_t>(cls)];
     if (classNumber != 0) {
         WriteU16(static_cast<std::uint16_t>(kClassTagBit | classNumber));
@@ -78,12 +66,19 @@ void ArchiveWriter::WriteObject(const T* object, ArchiveClass cls)
         m_bytes.append(name);
         classNumber = HandOutNumber();
     }
-    m_objectNumbers.Add(object, HandOutNumber());
-    Store(*object, *this);
+    const std::uint16_t number = HandOutNumber();
+    Store(object, *this);
+    return number;
 }
 
-void ArchiveWriter::WriteReference(const CDatabase* database) { WriteObject(database, ArchiveClass::Database); }
-void ArchiveWriter::WriteReference(const CProject* project) { WriteObject(project, ArchiveClass::Project); }
-void ArchiveWriter::WriteReference(const CSession* session) { WriteObject(session, ArchiveClass::Session); }
+std::uint16_t ArchiveWriter::WriteNew(const CDatabase& database) { return WriteObject(database, ArchiveClass::Database); }
+std::uint16_t ArchiveWriter::WriteNew(const CProject& project) { return WriteObject(project, ArchiveClass::Project); }
+std::uint16_t ArchiveWriter::WriteNew(const CSession& session) { return WriteObject(session, ArchiveClass::Session); }
+
+void ArchiveWriter::WriteEarlier(std::uint16_t number)
+{
+    static_assert(kNullTag == 0, "number 0 is the tag of no object");
+    WriteU16(number);
+}
 
 } // namespace hb

@@ -1,11 +1,10 @@
 #pragma once
 // Encodes a database archive into memory: little-endian values, length-prefixed
 // texts and numbered object references. Class records and objects share one
-// sequence of numbers from 1; an object already written is referred to by its
-// number.
+// sequence of numbers from 1; an object already written is referred to by the
+// number it was given, which the caller keeps.
 
 #include "ArchiveClass.h"
-#include "ArchiveObjectNumbers.h"
 #include "Timestamp.h"
 
 #include <array>
@@ -22,9 +21,9 @@ class CSession;
 
 class ArchiveWriter {
 public:
-    // Room for the given number of bytes and objects, so that writing does
-    // not grow the buffer or the table of numbers on the way.
-    void Reserve(std::size_t bytes, std::size_t objects);
+    // Room for the given number of bytes, so that writing does not grow the
+    // buffer on the way.
+    void Reserve(std::size_t bytes);
 
     void WriteU16(std::uint16_t value);
     void WriteI16(std::int16_t value);
@@ -36,24 +35,26 @@ public:
     // A 16-bit element count; throws ArchiveError TooManyItems above 65,535.
     void WriteCount(std::size_t count);
 
-    // An object reference: 00 00 for none, the number of an object already
-    // written, or a new-object tag (with the class record the first time)
-    // followed by the object's fields. Throws ArchiveError TooManyItems when
-    // the number 0x7FFE would be handed out.
-    void WriteReference(const CDatabase* database);
-    void WriteReference(const CProject* project);
-    void WriteReference(const CSession* session);
+    // A new object: its new-object tag (with the class record the first
+    // time) followed by its fields. Gives the number the object was given.
+    // Throws ArchiveError TooManyItems when the number 0x7FFE would be
+    // handed out.
+    std::uint16_t WriteNew(const CDatabase& database);
+    std::uint16_t WriteNew(const CProject& project);
+    std::uint16_t WriteNew(const CSession& session);
+    // A reference to an object written before, by its number; 0 writes the
+    // 00 00 of no object.
+    void WriteEarlier(std::uint16_t number);
 
     const std::string& Bytes() const { return m_bytes; }
     std::string TakeBytes() { return std::move(m_bytes); }
 
 private:
     template <class T>
-    void WriteObject(const T* object, ArchiveClass cls);
+    std::uint16_t WriteObject(const T& object, ArchiveClass cls);
     std::uint16_t HandOutNumber();
 
     std::string m_bytes;
-    ArchiveObjectNumbers m_objectNumbers;
     std::array<std::uint16_t, 3> m_classNumbers{};
     std::uint32_t m_nextNumber = 1;
 };
