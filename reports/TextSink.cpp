@@ -9,9 +9,8 @@ namespace {
 constexpr std::size_t kFileBlock = 64 * 1024;
 } // namespace
 
-FileSink::FileSink(const std::string& path)
+FileSink::FileSink(const std::string& path) : m_buffer(kFileBlock, '\0')
 {
-    m_buffer.reserve(kFileBlock + 1024);
     m_file = std::fopen(path.c_str(), "wb");
     if (!m_file)
         Fail(errno);
@@ -27,19 +26,30 @@ void FileSink::Fail(int error)
 
 void FileSink::Write(std::string_view bytes)
 {
-    if (!m_file || !m_error.empty())
+    if (bytes.empty())
         return;
-    m_buffer.append(bytes);
-    if (m_buffer.size() >= kFileBlock)
+    if (bytes.size() > m_buffer.size() - m_used) {
         Flush();
+        if (bytes.size() > m_buffer.size()) {
+            Put(bytes);
+            return;
+        }
+    }
+    std::memcpy(m_buffer.data() + m_used, bytes.data(), bytes.size());
+    m_used += bytes.size();
+}
+
+void FileSink::Put(std::string_view bytes)
+{
+    if (m_file && m_error.empty() && !bytes.empty() &&
+        std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size())
+        Fail(errno);
 }
 
 void FileSink::Flush()
 {
-    if (m_file && m_error.empty() && !m_buffer.empty() &&
-        std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file) != m_buffer.size())
-        Fail(errno);
-    m_buffer.clear();
+    Put(std::string_view(m_buffer).substr(0, m_used));
+    m_used = 0;
 }
 
 bool FileSink::Close()

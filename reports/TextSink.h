@@ -53,9 +53,12 @@ public:
 
 private:
     void Fail(int error);
+    // Writes the bytes to the file unless an earlier write failed.
+    void Put(std::string_view bytes);
     void Flush();
     std::FILE* m_file = nullptr;
-    std::string m_buffer;
+    std::string m_buffer; // a block, filled up to m_used
+    std::size_t m_used = 0;
     std::string m_error;
 };
 

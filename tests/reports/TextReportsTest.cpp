@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace hb {
@@ -452,6 +455,58 @@ TEST(WalkReportDaysTest, DayValuesMatchThePeriodTotalsOfEachDay)
     // earliest and latest times: the last day ends at 06:00.
     EXPECT_EQ(spans[0].from, Local(2026, 12, 1, 0, 0));
     EXPECT_EQ(spans[2].to, Local(2026, 12, 4, 6, 0));
+}
+
+// A day is walked when a punch lies strictly inside it; a punch on a
+// midnight lies inside neither of the days it divides.
+TEST(WalkReportDaysTest, WalksDaysWithAPunchStrictlyInside)
+{
+    struct Case {
+        Timestamp in, out;
+        std::vector<Timestamp> days;
+    };
+    const Case cases[] = {
+        {Local(2026, 12, 1, 0, 0), Local(2026, 12, 3, 0, 0), {}},
+        {Local(2026, 12, 1, 23, 59), Local(2026, 12, 2, 0, 1), {Local(2026, 12, 1, 0, 0), Local(2026, 12, 2, 0, 0)}},
+        {Local(2026, 12, 1, 0, 0, 1), Local(2026, 12, 4, 0, 0), {Local(2026, 12, 1, 0, 0)}},
+        {Local(2026, 12, 1, 8, 0), Local(2026, 12, 5, 23, 0), {Local(2026, 12, 1, 0, 0)}}, // the period ends on the 5th
+    };
+    for (const Case& c : cases) {
+        CDatabase db("Walk");
+        test::AddSession(test::AddProject(db, "Only"), c.in, c.out, "");
+        db.m_periodStart = Local(2026, 11, 1, 0, 0);
+        db.m_periodEnd = Local(2026, 12, 5, 0, 0);
+        std::vector<Timestamp> days;
+        WalkReportDays(db, [&](const ReportDay& day) { days.push_back(day.start); });
+        EXPECT_EQ(days, c.days) << c.in.Count();
+    }
+}
+
+// A file report longer than the blocks it is written in arrives whole, also
+// with a piece longer than a block.
+TEST(TextSinkTest, FileGetsEveryBlock)
+{
+    const std::string path = ::testing::TempDir() + "hourbook-file-sink.txt";
+    std::string expected;
+    {
+        FileSink file(path);
+        ReportText out(file, TextMedium::File);
+        for (int i = 0; i < 20000; ++i) {
+            const std::string line = "line " + std::to_string(i);
+            out.Line(line, "");
+            expected += line + "\r\n";
+        }
+        const std::string large(200000, 'x');
+        out.Text(large);
+        expected += large;
+        out.Line("end");
+        expected += "end\r\n";
+        ASSERT_TRUE(file.Close());
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::remove(path.c_str());
+    EXPECT_EQ(written, expected);
 }
 
 TEST(TextSinkTest, BlockKeepsItsNulWhenTheTextIsTooLong)
