@@ -36,9 +36,8 @@ std::int16_t ArchiveReader::ReadI16() { return static_cast<std::int16_t>(ReadU16
 
 std::uint32_t ArchiveReader::ReadU32()
 {
-    const std::uint32_t low = ReadU16();
-    const std::uint32_t high = ReadU16();
-    return low | (high << 16);
+    const unsigned char* b = Take(4);
+    return std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) | (std::uint32_t(b[3]) << 24);
 }
 
 std::string ArchiveReader::ReadText()

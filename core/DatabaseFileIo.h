@@ -2,13 +2,15 @@
 // System calls behind the database file operations, with errno kept for the
 // messages. Each gives 0 on success or the errno value of the failure.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace hb {
 
-// Reads everything from an open descriptor to its end.
-int ReadAll(int fd, std::string& bytes);
+// Reads everything from an open descriptor to its end, straight into bytes.
+// sizeHint (the file's size) is room made up front; more is read if there is.
+int ReadAll(int fd, std::string& bytes, std::size_t sizeHint);
 // Writes all bytes, resuming after interruptions and short writes.
 int WriteAll(int fd, std::string_view bytes);
 // Flushes a folder's entries (a rename in it) to the disk.

@@ -33,7 +33,7 @@ OpenedDatabase OpenDatabaseFile(const std::string& path, MessageSink& messages)
     }
 
     std::string bytes;
-    if (const int error = ReadAll(fd, bytes)) {
+    if (const int error = ReadAll(fd, bytes, static_cast<std::size_t>(info.st_size))) {
         ::close(fd);
         result.outcome = OpenOutcome::ReadFailed;
         result.systemError = error;
