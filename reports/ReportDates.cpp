@@ -70,20 +70,27 @@ const std::string& ReportDates::LongDate(Day& day, Timestamp t)
     return day.longDate;
 }
 
+ReportDates::LongText ReportDates::LongParts(Timestamp t)
+{
+    if (Day* day = DayOf(t))
+        return {TimeOfDay(*day, t), LongDate(*day, t)};
+    m_formattedTime = FormatTime(t, m_patterns.time);
+    m_formattedDate = FormatTime(t, m_patterns.date);
+    return {m_formattedTime, m_formattedDate};
+}
+
 std::string ReportDates::Long(Timestamp t)
 {
-    Day* day = DayOf(t);
-    if (!day)
-        return FormatLongDateTime(t, m_settings);
-    return TimeOfDay(*day, t) + LongDate(*day, t);
+    const LongText parts = LongParts(t);
+    std::string text;
+    text.reserve(parts.time.size() + parts.date.size());
+    return text.append(parts.time).append(parts.date);
 }
 
 std::size_t ReportDates::LongLength(Timestamp t)
 {
-    Day* day = DayOf(t);
-    if (!day)
-        return FormatLongDateTime(t, m_settings).size();
-    return TimeOfDay(*day, t).size() + LongDate(*day, t).size();
+    const LongText parts = LongParts(t);
+    return parts.time.size() + parts.date.size();
 }
 
 std::string ReportDates::Short(Timestamp t)

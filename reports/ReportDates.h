@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hb {
@@ -25,6 +26,13 @@ public:
     std::string Short(Timestamp t);
     // The length of Long(t), for estimates.
     std::size_t LongLength(Timestamp t);
+    // Long(t) in its two parts, the time of day and the date after it, for
+    // writing without joining them first; valid until the next call.
+    struct LongText {
+        std::string_view time;
+        std::string_view date;
+    };
+    LongText LongParts(Timestamp t);
 
 private:
     // A local day of 86,400 seconds from midnight with one offset from UTC.
@@ -44,6 +52,8 @@ private:
     std::map<std::int64_t, Day> m_days; // by start
     Day* m_last = nullptr;
     std::vector<std::string> m_times; // time-of-day texts by minute of the day
+    std::string m_formattedTime; // the parts formatted time by time
+    std::string m_formattedDate;
 };
 
 } // namespace hb

@@ -28,11 +28,18 @@ void ProjectRowLine(ReportText& out, double hours, const std::string& name)
     out.Line(Hours14(hours) + "\t", name);
 }
 
+// A line of a label and a time in the long form.
+void TimeLine(ReportText& out, std::string_view label, ReportDates& dates, Timestamp t)
+{
+    const ReportDates::LongText text = dates.LongParts(t);
+    out.Line(label, text.time, text.date);
+}
+
 void SessionBlock(ReportText& out, ReportDates& dates, const SessionEntry& entry)
 {
     out.Line("\tSession: ", entry.session->m_description);
-    out.Line("\t\tIn:\t", dates.Long(entry.shownIn));
-    out.Line(out.IsClipboard() ? "\t\tOut :\t" : "\t\tOut:\t", dates.Long(entry.shownOut));
+    TimeLine(out, "\t\tIn:\t", dates, entry.shownIn);
+    TimeLine(out, out.IsClipboard() ? "\t\tOut :\t" : "\t\tOut:\t", dates, entry.shownOut);
     out.Line(out.IsClipboard() ? "\t\tSession Time \t\t\t\t" : "\t\tSession Time\t\t\t\t", Hours10(entry.hours));
 }
 
@@ -88,8 +95,8 @@ bool DailyBody(CDatabase& db, ReportText& out, MessageSink& messages)
     ReportDates dates;
     WalkReportDays(db, [&](const ReportDay& day) {
         out.Line("Time logged");
-        out.Line("\tfrom\t", dates.Long(day.start));
-        out.Line("\tto\t", dates.Long(day.end));
+        TimeLine(out, "\tfrom\t", dates, day.start);
+        TimeLine(out, "\tto\t", dates, day.end);
         out.Line("");
         double total = 0.0;
         const std::vector<double>& dayHours = day.hours();

@@ -89,4 +89,10 @@ void ReportText::Line(std::string_view first, std::string_view second)
     Line(second);
 }
 
+void ReportText::Line(std::string_view first, std::string_view second, std::string_view third)
+{
+    m_sink.Write(first);
+    Line(second, third);
+}
+
 } // namespace hb

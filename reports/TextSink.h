@@ -88,6 +88,7 @@ public:
     void Line(std::string_view text);
     // A line of two parts, written one after the other.
     void Line(std::string_view first, std::string_view second);
+    void Line(std::string_view first, std::string_view second, std::string_view third);
     // Text without a line end.
     void Text(std::string_view text) { m_sink.Write(text); }
 
