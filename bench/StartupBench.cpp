@@ -1,7 +1,8 @@
-// Start-up with the full-size database to the first painted window, side by
-// side with an empty Qt Widgets window, each with its peak memory, and one
-// punch from the click to the saved file. Runs on the offscreen platform
-// unless QT_QPA_PLATFORM says otherwise.
+// Start-up side by side with an empty Qt Widgets window and one with a single
+// button, each with its peak memory: to the main window's first paint, which
+// comes before the database is read, and on to the window painted again with
+// the full-size database in it. Then one punch from the click to the saved
+// file. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "FullSizeDatabase.h"
 
@@ -84,11 +85,14 @@ void FinishDeletes()
 }
 
 // Each start-up runs in a fresh process of this program (a cold start, as a
-// user sees it): the child creates its application and window, paints it
-// once and ends at once. The parent times it from the spawn to its end and
-// keeps the child's peak resident set size.
+// user sees it), so all of them pay the same loading of the program and its
+// libraries and the same QApplication. The child paints its window
+// and ends at once; the parent times it from the spawn to its end and keeps
+// the child's peak resident set size.
 constexpr char kChildEmpty[] = "--child-empty-window";
-constexpr char kChildHourbook[] = "--child-hourbook";
+constexpr char kChildButton[] = "--child-button-window";
+constexpr char kChildHourbookFirstPaint[] = "--child-hourbook-first-paint";
+constexpr char kChildHourbookDatabase[] = "--child-hourbook-database";
 
 int RunChild(const char* mode, int argc, char** argv)
 {
@@ -98,15 +102,32 @@ int RunChild(const char* mode, int argc, char** argv)
         window.resize(330, 280);
         window.show();
         window.repaint();
+    } else if (std::strcmp(mode, kChildButton) == 0) {
+        // The least window with a text: its paint loads the fonts.
+        QWidget window;
+        window.resize(330, 280);
+        QPushButton button("Quit", &window);
+        window.show();
+        window.repaint();
+    } else if (std::strcmp(mode, kChildHourbookFirstPaint) == 0) {
+        // The start-up's own first steps, up to the first paint.
+        QtDesktop desktop;
+        CMainApp app(desktop);
+        CMainWindow window(desktop, app);
+        window.CreateControls();
+        window.show();
+        window.repaint();
     } else {
         QtDesktop desktop;
         CMainApp app(desktop);
         app.InitInstance();
         if (!app.MainWindow()->OpenDatabase())
             return 1;
+        // The list now holds the projects; show them.
+        app.MainWindow()->repaint();
     }
     std::fflush(nullptr);
-    std::_Exit(0); // the first paint is done: teardown is not start-up
+    std::_Exit(0); // the paint is done: teardown is not start-up
 }
 
 double Seconds(const timeval& t)
@@ -146,12 +167,25 @@ void BM_ColdStartEmptyWindowToFirstPaint(benchmark::State& state)
 }
 BENCHMARK(BM_ColdStartEmptyWindowToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
-void BM_ColdStartFullSizeToFirstPaint(benchmark::State& state)
+void BM_ColdStartButtonWindowToFirstPaint(benchmark::State& state)
+{
+    TimeChildStartups(state, kChildButton);
+}
+BENCHMARK(BM_ColdStartButtonWindowToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void BM_ColdStartHourbookToFirstPaint(benchmark::State& state)
+{
+    Folder().UseFullSize(); // the same settings; this child reads no database
+    TimeChildStartups(state, kChildHourbookFirstPaint);
+}
+BENCHMARK(BM_ColdStartHourbookToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void BM_ColdStartFullSizeToPaintedDatabase(benchmark::State& state)
 {
     Folder().UseFullSize();
-    TimeChildStartups(state, kChildHourbook);
+    TimeChildStartups(state, kChildHourbookDatabase);
 }
-BENCHMARK(BM_ColdStartFullSizeToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_ColdStartFullSizeToPaintedDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 // One click on Punch In or Punch Out in turn, each saving the full-size
 // database with its backup and flushing it to the disk.
