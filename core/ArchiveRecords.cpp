@@ -12,15 +12,14 @@ namespace hb {
 namespace {
 
 // The reference to an object its owner wrote as one of its elements under
-// the given number (0 for none). An object the owner does not hold was never
-// written, so it is written in place as a new object.
+// the given number (0 for none). An object the owner does not hold would give
+// a file that no reader accepts, so the write stops instead.
 template <class T>
 void WriteOwnedReference(ArchiveWriter& archive, const T* object, std::uint16_t number)
 {
     if (object && number == 0)
-        archive.WriteNew(*object);
-    else
-        archive.WriteEarlier(number);
+        throw ArchiveError(ArchiveError::BadReference);
+    archive.WriteEarlier(number);
 }
 
 } // namespace

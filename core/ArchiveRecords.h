@@ -30,7 +30,8 @@ void Store(const CDatabase& database, ArchiveWriter& archive);
 void Load(CDatabase& database, ArchiveReader& archive);
 
 // The bytes of a database file: one reference to the database.
-// Throws ArchiveError (TooManyItems, TextTooLong).
+// Throws ArchiveError (TooManyItems, TextTooLong, and BadReference for a
+// selected project or open session that its owner does not hold).
 std::string WriteDatabaseArchive(const CDatabase& database);
 // The database of a file's bytes, or none when the first tag is 00 00; bytes
 // after the database are ignored. Throws ArchiveError.

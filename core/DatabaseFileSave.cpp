@@ -20,6 +20,19 @@ void ShowSaveFailure(MessageSink& messages, const std::string& path, const std::
     Show(messages, "File " + path + " was not saved: " + cause + ".");
 }
 
+std::string WriteFailureCause(ArchiveError::Cause cause)
+{
+    switch (cause) {
+    case ArchiveError::TextTooLong:
+        return "a name or description is longer than 65,535 characters";
+    case ArchiveError::BadReference:
+        return "its selected project or an open session is not one of its own";
+    default:
+        return "the database holds more than 32,765 entries (projects and sessions). "
+               "Purging old sessions makes room";
+    }
+}
+
 bool Exists(const std::string& path)
 {
     struct stat info {};
@@ -74,11 +87,7 @@ bool SaveDatabaseFile(const std::string& path, const CDatabase& database, Messag
     try {
         bytes = WriteDatabaseArchive(database);
     } catch (const ArchiveError& error) {
-        ShowSaveFailure(messages, path,
-                        error.GetCause() == ArchiveError::TextTooLong
-                            ? "a name or description is longer than 65,535 characters"
-                            : "the database holds more than 32,765 entries (projects and sessions). "
-                              "Purging old sessions makes room");
+        ShowSaveFailure(messages, path, WriteFailureCause(error.GetCause()));
         return false;
     }
 

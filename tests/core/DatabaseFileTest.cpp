@@ -193,6 +193,24 @@ TEST_F(FailedSaveTest, TextTooLong)
     ExpectNothingChanged("a name or description is longer than 65,535 characters");
 }
 
+TEST_F(FailedSaveTest, ReferenceOutsideItsOwner)
+{
+    CProject stranger("elsewhere");
+    database.m_projects.push_back(std::make_unique<CProject>("A"));
+    database.m_projects[0]->m_sessions.push_back(test::MakeSession(0, 1, ""));
+    CSession foreign;
+    database.m_projects[0]->m_pOpenSession = &foreign;
+    EXPECT_FALSE(SaveDatabaseFile(path, database, messages));
+    ExpectNothingChanged("its selected project or an open session is not one of its own");
+
+    messages.messages.clear();
+    database.m_projects[0]->m_pOpenSession = nullptr;
+    database.m_nSelected = 0;
+    database.m_pSelected = &stranger;
+    EXPECT_FALSE(SaveDatabaseFile(path, database, messages));
+    ExpectNothingChanged("its selected project or an open session is not one of its own");
+}
+
 // Takes away the right to write in a folder: its permission bits, and for
 // root, which ignores them, the effective user as well.
 class ReadOnlyFolder {
