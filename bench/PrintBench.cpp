@@ -27,7 +27,7 @@ void PrintedDumpToPdf(benchmark::State& state)
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(QString::fromStdString(pdf));
         QtPrintDevice device(std::move(printer));
-        PrintDumpReport(*db, device, messages);
+        PrintReportKind(ReportKind::Dump, *db, device, messages);
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pdf));
     std::filesystem::remove(pdf);

@@ -279,24 +279,4 @@ bool PrintReportKind(ReportKind kind, CDatabase& db, PrintDevice& device, Messag
     return false;
 }
 
-bool PrintAggregateReport(CDatabase& db, PrintDevice& device, MessageSink& messages)
-{
-    return PrintReportKind(ReportKind::Aggregate, db, device, messages);
-}
-
-bool PrintDetailedReport(CDatabase& db, PrintDevice& device, MessageSink& messages)
-{
-    return PrintReportKind(ReportKind::Detailed, db, device, messages);
-}
-
-bool PrintDumpReport(CDatabase& db, PrintDevice& device, MessageSink& messages)
-{
-    return PrintReportKind(ReportKind::Dump, db, device, messages);
-}
-
-bool PrintDailyReport(CDatabase& db, PrintDevice& device, MessageSink& messages)
-{
-    return PrintReportKind(ReportKind::Daily, db, device, messages);
-}
-
 } // namespace hb

@@ -11,12 +11,8 @@ namespace hb {
 
 class PrintDevice;
 
-// Each is true when the job ran, false when no document was started.
-bool PrintAggregateReport(CDatabase& db, PrintDevice& device, MessageSink& messages);
-bool PrintDetailedReport(CDatabase& db, PrintDevice& device, MessageSink& messages);
-bool PrintDumpReport(CDatabase& db, PrintDevice& device, MessageSink& messages);
-bool PrintDailyReport(CDatabase& db, PrintDevice& device, MessageSink& messages);
-
+// Prints one kind of report: true when the job ran, false when no document
+// was started.
 bool PrintReportKind(ReportKind kind, CDatabase& db, PrintDevice& device, MessageSink& messages);
 
 // The document name given to the printer for each kind.

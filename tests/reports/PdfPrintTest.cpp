@@ -49,7 +49,7 @@ TEST(PdfPrintTest, DumpPrintedToPdfReadsBack)
 
     auto db = test::MakeOfficeDatabase();
     test::ScriptedPrompts prompts;
-    ASSERT_TRUE(PrintDumpReport(*db, device, prompts));
+    ASSERT_TRUE(PrintReportKind(ReportKind::Dump, *db, device, prompts));
     EXPECT_TRUE(prompts.messages.empty());
 
     const std::string text = PdfText(pdf);

@@ -68,7 +68,7 @@ TEST_F(PrintReportsTest, AggregateRowsFillLinesSevenToSixtyTwoThenTwoOnward)
         test::AddSession(test::AddProject(db, "P" + std::to_string(i)), Local(2026, 12, 1, 9, 0),
                          Local(2026, 12, 1, 10, 0), "");
     test::AddProject(db, "Idle");
-    ASSERT_TRUE(PrintAggregateReport(db, device, prompts));
+    ASSERT_TRUE(PrintReportKind(ReportKind::Aggregate, db, device, prompts));
 
     const auto rows = RowsAt(device.calls, 3 * cx);
     ASSERT_EQ(rows.size(), 60u);
@@ -99,7 +99,7 @@ TEST_F(PrintReportsTest, DetailedBlocksBreakAfterTwentyWithNumberedFooters)
     for (int i = 0; i < 21; ++i)
         test::AddSession(work, Local(2026, 12, 1 + i, 9, 0), Local(2026, 12, 1 + i, 10, 30), "S" + std::to_string(i));
     test::Select(db, 0);
-    ASSERT_TRUE(PrintDetailedReport(db, device, prompts));
+    ASSERT_TRUE(PrintReportKind(ReportKind::Detailed, db, device, prompts));
 
     const auto blocks = RowsAt(device.calls, 6 * cx);
     ASSERT_EQ(blocks.size(), 21u);
@@ -126,7 +126,7 @@ TEST_F(PrintReportsTest, DetailedWithoutListedSessions)
 {
     auto db = test::MakeOfficeDatabase();
     test::Select(*db, 3);
-    ASSERT_TRUE(PrintDetailedReport(*db, device, prompts));
+    ASSERT_TRUE(PrintReportKind(ReportKind::Detailed, *db, device, prompts));
     EXPECT_EQ(Render(device.calls),
               (std::vector<std::string>{"StartDoc Detailed Report", "StartPage", "Align L",
                                         "TextOut 0 0 Sessions for Project: Idle", "MoveTo 0 60", "LineTo 800 60",
@@ -139,12 +139,12 @@ TEST_F(PrintReportsTest, DetailedPreconditionsStartNoDocument)
     auto db = test::MakeOfficeDatabase();
     db->m_pSelected = nullptr;
     db->m_nSelected = -1;
-    EXPECT_FALSE(PrintDetailedReport(*db, device, prompts));
+    EXPECT_FALSE(PrintReportKind(ReportKind::Detailed, *db, device, prompts));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, "Please select a project in the Project List Box");
     test::AddProject(*db, "");
     test::Select(*db, 5);
-    EXPECT_FALSE(PrintDetailedReport(*db, device, prompts));
+    EXPECT_FALSE(PrintReportKind(ReportKind::Detailed, *db, device, prompts));
     EXPECT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(device.calls.empty());
 }
@@ -152,7 +152,7 @@ TEST_F(PrintReportsTest, DetailedPreconditionsStartNoDocument)
 TEST_F(PrintReportsTest, DumpListsEveryProjectWithItsBlocks)
 {
     auto db = test::MakeOfficeDatabase();
-    ASSERT_TRUE(PrintDumpReport(*db, device, prompts));
+    ASSERT_TRUE(PrintReportKind(ReportKind::Dump, *db, device, prompts));
     const std::vector<std::string> all = Render(device.calls);
     const std::vector<std::string> head(all.begin(), all.begin() + 8);
     EXPECT_EQ(head, (std::vector<std::string>{"StartDoc Hourbook Print", "StartPage", "Align L",
@@ -171,7 +171,7 @@ TEST_F(PrintReportsTest, DumpBreaksBeforeAProjectNameThatWouldPassTheFoot)
     CDatabase db("Names");
     for (int i = 0; i < 70; ++i)
         test::AddProject(db, "P" + std::to_string(i));
-    ASSERT_TRUE(PrintDumpReport(db, device, prompts));
+    ASSERT_TRUE(PrintReportKind(ReportKind::Dump, db, device, prompts));
     const auto names = RowsAt(device.calls, 3 * cx);
     ASSERT_EQ(names.size(), 70u);
     EXPECT_EQ(names[62], std::make_pair(1, LineY(65)));
@@ -183,7 +183,7 @@ TEST_F(PrintReportsTest, DailyDaysWithNarrowedHeadingsAndAlignedNumbers)
 {
     auto db = test::MakeOfficeDatabase();
     const Timestamp start = db->m_periodStart;
-    ASSERT_TRUE(PrintDailyReport(*db, device, prompts));
+    ASSERT_TRUE(PrintReportKind(ReportKind::Daily, *db, device, prompts));
     EXPECT_EQ(db->m_periodStart, start);
     const std::vector<std::string> all = Render(device.calls);
     EXPECT_EQ(all, (std::vector<std::string>{
@@ -217,7 +217,7 @@ TEST_F(PrintReportsTest, DailyBlockNeedsSixFreeLines)
     CProject& work = test::AddProject(db, "Work");
     for (int day = 1; day <= 12; ++day)
         test::AddSession(work, Local(2026, 12, day, 9, 0), Local(2026, 12, day, 10, 0), "");
-    ASSERT_TRUE(PrintDailyReport(db, device, prompts));
+    ASSERT_TRUE(PrintReportKind(ReportKind::Daily, db, device, prompts));
     // Each day takes six lines from line 3: 3, 9, ..., 57; line 63 + 6 > 65.
     std::vector<std::pair<int, int>> headings;
     int page = 0;
@@ -236,7 +236,7 @@ TEST_F(PrintReportsTest, DailyProjectWithoutNameEndsTheDaysRows)
 {
     auto db = test::MakeOfficeDatabase();
     db->m_projects[0]->m_name.clear();
-    ASSERT_TRUE(PrintDailyReport(*db, device, prompts));
+    ASSERT_TRUE(PrintReportKind(ReportKind::Daily, *db, device, prompts));
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(prompts.messages[0].text, "Could not retrieve a project name?");
     EXPECT_EQ(prompts.messages[0].caption, "Program Error");
@@ -253,7 +253,7 @@ TEST_F(PrintReportsTest, DocumentThatCannotStartShowsTheError)
 {
     auto db = test::MakeOfficeDatabase();
     device.startDocResult = -3;
-    EXPECT_FALSE(PrintAggregateReport(*db, device, prompts));
+    EXPECT_FALSE(PrintReportKind(ReportKind::Aggregate, *db, device, prompts));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, "Unable to Begin printing - Error[-3]");
     EXPECT_EQ(prompts.messages[0].caption, "FYI");
@@ -264,7 +264,7 @@ TEST_F(PrintReportsTest, DailyOfDatabaseWithoutSessionsStartsNoDocument)
 {
     CDatabase db("Empty");
     test::AddProject(db, "Idle");
-    EXPECT_FALSE(PrintDailyReport(db, device, prompts));
+    EXPECT_FALSE(PrintReportKind(ReportKind::Daily, db, device, prompts));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, "Couldn't find anything in the database?");
     EXPECT_TRUE(device.calls.empty());
