@@ -3,41 +3,17 @@
 // the settings file starts missing, and removes the folder afterwards.
 
 #include "platform/Profile.h"
+#include "tests/platform/ProfileTestFolder.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include <gtest/gtest.h>
-
 namespace hb::test {
 
-class ScopedSettingsFolder {
+class ScopedSettingsFolder : public ProfileTestFolder {
 public:
-    ScopedSettingsFolder()
-    {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_root = std::filesystem::temp_directory_path() /
-                 ("hourbook-app-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                  std::to_string(::getpid()));
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root);
-        ::setenv("XDG_CONFIG_HOME", m_root.c_str(), 1);
-    }
-    ~ScopedSettingsFolder()
-    {
-        ::unsetenv("XDG_CONFIG_HOME");
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
-    }
-    ScopedSettingsFolder(const ScopedSettingsFolder&) = delete;
-    ScopedSettingsFolder& operator=(const ScopedSettingsFolder&) = delete;
-
-    const std::filesystem::path& Root() const { return m_root; }
     std::filesystem::path SettingsFile() const { return ProfileFilePath("Hourbook.ini"); }
     bool SettingsFileExists() const { return std::filesystem::exists(SettingsFile()); }
 
@@ -47,14 +23,7 @@ public:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    void WriteSettings(const std::string& text) const
-    {
-        std::filesystem::create_directories(SettingsFile().parent_path());
-        std::ofstream(SettingsFile(), std::ios::binary) << text;
-    }
-
-private:
-    std::filesystem::path m_root;
+    void WriteSettings(const std::string& text) const { WriteFile("Hourbook.ini", text); }
 };
 
 } // namespace hb::test

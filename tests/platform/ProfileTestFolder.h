@@ -38,7 +38,8 @@ public:
     ProfileTestFolder(const ProfileTestFolder&) = delete;
     ProfileTestFolder& operator=(const ProfileTestFolder&) = delete;
 
-    // The program's settings folder inside the temporary directory.
+    // The temporary directory, and the program's settings folder inside it.
+    const std::filesystem::path& Root() const { return m_root; }
     std::filesystem::path Folder() const { return m_root / "hourbook"; }
 
     // Writes a file with the given bytes into the settings folder.
