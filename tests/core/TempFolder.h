@@ -12,7 +12,7 @@ class TempFolder {
 public:
     TempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hourbook-archive-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "hourbook-test-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("cannot create a temporary folder");
         m_path = pattern;

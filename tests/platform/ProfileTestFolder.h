@@ -2,13 +2,13 @@
 // A fresh settings folder for one test: XDG_CONFIG_HOME points at a new
 // temporary directory while the object lives, and both go away afterwards.
 
+#include "tests/core/TempFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace hb::test {
 
@@ -18,11 +18,7 @@ public:
     {
         if (const char* old = std::getenv("XDG_CONFIG_HOME"))
             m_oldValue = old;
-        std::string pattern = (std::filesystem::temp_directory_path() / "hourbook-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        m_root = pattern;
-        setenv("XDG_CONFIG_HOME", m_root.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", m_root.Path().c_str(), 1);
     }
 
     ~ProfileTestFolder()
@@ -31,16 +27,14 @@ public:
             setenv("XDG_CONFIG_HOME", m_oldValue->c_str(), 1);
         else
             unsetenv("XDG_CONFIG_HOME");
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
     }
 
     ProfileTestFolder(const ProfileTestFolder&) = delete;
     ProfileTestFolder& operator=(const ProfileTestFolder&) = delete;
 
     // The temporary directory, and the program's settings folder inside it.
-    const std::filesystem::path& Root() const { return m_root; }
-    std::filesystem::path Folder() const { return m_root / "hourbook"; }
+    const std::filesystem::path& Root() const { return m_root.Path(); }
+    std::filesystem::path Folder() const { return Root() / "hourbook"; }
 
     // Writes a file with the given bytes into the settings folder.
     void WriteFile(const std::string& name, const std::string& bytes) const
@@ -57,7 +51,7 @@ public:
     }
 
 private:
-    std::filesystem::path m_root;
+    TempFolder m_root;
     std::optional<std::string> m_oldValue;
 };
 
