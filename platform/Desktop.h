@@ -35,6 +35,11 @@ struct PrintChooserOptions {
     bool allowSelection = false;
 };
 
+struct PrinterChoice {
+    std::unique_ptr<PrintDevice> device;
+    bool unreachable = false;
+};
+
 class Desktop : public MessageSink {
 public:
     // ShowMessage (from MessageSink) shows a box owned by the main window;
@@ -57,9 +62,10 @@ public:
     virtual std::optional<std::string> ChooseOpenFile(const FileChooserOptions& options) = 0;
     virtual std::optional<std::string> ChooseSaveFile(const FileChooserOptions& options) = 0;
 
-    // The print dialog: the chosen printer's page device, or nullptr when the
-    // user cancels or no printer can be reached.
-    virtual std::unique_ptr<PrintDevice> ChoosePrinter(const PrintChooserOptions& options) = 0;
+    // The print dialog: the chosen printer's page device; none when the user
+    // cancels, and none marked unreachable when the dialog ended with a
+    // printer that gives no device.
+    virtual PrinterChoice ChoosePrinter(const PrintChooserOptions& options) = 0;
 
     // Opens a file in the user's default viewer for it, with no shell in
     // between; false when it could not be started.

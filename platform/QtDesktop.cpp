@@ -225,7 +225,7 @@ std::optional<std::string> QtDesktop::ChooseSaveFile(const FileChooserOptions& o
     return ChooseFile(options, true);
 }
 
-std::unique_ptr<PrintDevice> QtDesktop::ChoosePrinter(const PrintChooserOptions& options)
+PrinterChoice QtDesktop::ChoosePrinter(const PrintChooserOptions& options)
 {
     auto printer = std::make_unique<QPrinter>();
     printer->setCopyCount(options.copies);
@@ -233,8 +233,10 @@ std::unique_ptr<PrintDevice> QtDesktop::ChoosePrinter(const PrintChooserOptions&
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, options.allowPageRange);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, options.allowSelection);
     if (dialog.exec() != QDialog::Accepted)
-        return nullptr;
-    return std::make_unique<QtPrintDevice>(std::move(printer));
+        return {};
+    if (!printer->isValid())
+        return {nullptr, true};
+    return {std::make_unique<QtPrintDevice>(std::move(printer)), false};
 }
 
 bool QtDesktop::OpenInViewer(const std::string& path)

@@ -44,7 +44,7 @@ public:
     void ProcessPendingEvents() override;
     std::optional<std::string> ChooseOpenFile(const FileChooserOptions& options) override;
     std::optional<std::string> ChooseSaveFile(const FileChooserOptions& options) override;
-    std::unique_ptr<PrintDevice> ChoosePrinter(const PrintChooserOptions& options) override;
+    PrinterChoice ChoosePrinter(const PrintChooserOptions& options) override;
     bool OpenInViewer(const std::string& path) override;
     void SetClipboardText(const std::string& text) override;
     bool ShowClipboardViewer() override;

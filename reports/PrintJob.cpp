@@ -20,7 +20,10 @@ void CPrintProgressDlg::OnCancel()
 
 std::unique_ptr<PrintDevice> ConnectPrinter(Desktop& desktop)
 {
-    return desktop.ChoosePrinter(PrintChooserOptions{});
+    PrinterChoice choice = desktop.ChoosePrinter(PrintChooserOptions{});
+    if (choice.unreachable)
+        desktop.ShowMessage(kMsgCannotConnectPrinter);
+    return std::move(choice.device);
 }
 
 void PrintReport(ReportKind kind, ReportTarget& target)

@@ -99,11 +99,11 @@ TEST_F(FileCommandsTest, CancelInEitherQuestionOfNewLeavesTheOpenDatabaseAsItWas
 
     desktop.dialogScripts.push_back(PressButton(kIdCancel));
     Choose(kCmdNew);
-    EXPECT_TRUE(desktop.saveSpecs.empty()) << "no file is asked for after Cancel";
+    EXPECT_TRUE(desktop.saveOptions.empty()) << "no file is asked for after Cancel";
 
     AnswerNew("Home", std::nullopt);
     Choose(kCmdNew);
-    EXPECT_EQ(desktop.saveSpecs.size(), 1u);
+    EXPECT_EQ(desktop.saveOptions.size(), 1u);
 
     EXPECT_EQ(Window().OpenDatabase(), open);
     EXPECT_EQ(Window().DatabasePath(), path);
@@ -177,7 +177,7 @@ TEST_F(FileCommandsTest, CancelInOpenChangesNothing)
     const std::string path = StartOnWork();
     const CDatabase* open = Window().OpenDatabase();
     Choose(kCmdOpen);
-    EXPECT_EQ(desktop.openSpecs.size(), 1u);
+    EXPECT_EQ(desktop.openOptions.size(), 1u);
     EXPECT_EQ(Window().OpenDatabase(), open);
     EXPECT_EQ(Title(), path);
     EXPECT_TRUE(desktop.messages.empty());
@@ -301,7 +301,7 @@ TEST_F(FileCommandsTest, SaveAsAndAppendNeedAnOpenDatabase)
         EXPECT_EQ(desktop.messages[0].text, "There is no open database to save.");
         EXPECT_EQ(desktop.messages[0].caption, "FYI");
     }
-    EXPECT_TRUE(desktop.saveSpecs.empty());
+    EXPECT_TRUE(desktop.saveOptions.empty());
 }
 
 // ---- Append ---------------------------------------------------------------
@@ -317,18 +317,18 @@ TEST_F(FileCommandsTest, AppendAsksOnlyUntilTheQuestionIsFirstAnsweredYes)
     EXPECT_EQ(desktop.messages[0].text, question);
     EXPECT_EQ(desktop.messages[0].caption, "FYI");
     EXPECT_EQ(desktop.messages[0].buttons, MessageButtons::YesNo);
-    EXPECT_TRUE(desktop.saveSpecs.empty()) << "No stops before the file is asked for";
+    EXPECT_TRUE(desktop.saveOptions.empty()) << "No stops before the file is asked for";
 
     desktop.answers.push_back(MessageAnswer::Yes);
     Choose(kCmdAppend); // file chooser cancelled
     ASSERT_EQ(desktop.messages.size(), 2u);
     EXPECT_EQ(desktop.messages[1].text, question);
-    EXPECT_EQ(desktop.saveSpecs.size(), 1u);
+    EXPECT_EQ(desktop.saveOptions.size(), 1u);
 
     Choose(kCmdAppend);
     Choose(kCmdAppend);
     EXPECT_EQ(desktop.messages.size(), 2u) << "not asked again in this run";
-    EXPECT_EQ(desktop.saveSpecs.size(), 3u);
+    EXPECT_EQ(desktop.saveOptions.size(), 3u);
 }
 
 TEST_F(FileCommandsTest, AppendMergesProjectsOfTheSameNameAndSaves)
@@ -427,9 +427,9 @@ TEST_P(FileChooserTest, OffersTimFilesAndAddsTheExtension)
 
     Window().RunCommand(c.command);
 
-    const std::vector<FileChooserOptions>& choosers = c.save ? desktop.saveSpecs : desktop.openSpecs;
+    const std::vector<FileChooserOptions>& choosers = c.save ? desktop.saveOptions : desktop.openOptions;
     ASSERT_EQ(choosers.size(), 1u);
-    EXPECT_EQ((c.save ? desktop.openSpecs : desktop.saveSpecs).size(), 0u);
+    EXPECT_EQ((c.save ? desktop.openOptions : desktop.saveOptions).size(), 0u);
     const FileChooserOptions& options = choosers[0];
     EXPECT_EQ(options.title, c.title);
     EXPECT_EQ(options.filterName, "Hourbook Files (*.tim)");

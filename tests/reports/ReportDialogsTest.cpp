@@ -136,8 +136,8 @@ TEST_F(ReportDialogsTest, CancelInTheFileDialogLeavesTheDestinationDialogOpen)
         RunReportCommand(target, command);
         EXPECT_TRUE(stillOpen) << command << " " << button;
     }
-    ASSERT_EQ(target.desktop.saveSpecs.size(), 6u);
-    const FileChooserOptions& options = target.desktop.saveSpecs[0];
+    ASSERT_EQ(target.desktop.saveOptions.size(), 6u);
+    const FileChooserOptions& options = target.desktop.saveOptions[0];
     EXPECT_EQ(options.title, "Write Report to File");
     EXPECT_EQ(options.filterName, "Report Files (*.txt)");
     EXPECT_EQ(options.filterPattern, "*.txt");
@@ -304,10 +304,10 @@ TEST_F(ReportDialogsTest, PrintWithoutPrinterOrAbortCheckDrawsNothing)
 {
     PrintReport(ReportKind::Dump, target);
     EXPECT_TRUE(target.enabledChanges.empty());
-    ASSERT_EQ(target.desktop.printSpecs.size(), 1u);
-    EXPECT_EQ(target.desktop.printSpecs[0].copies, 1);
-    EXPECT_FALSE(target.desktop.printSpecs[0].allowPageRange);
-    EXPECT_FALSE(target.desktop.printSpecs[0].allowSelection);
+    ASSERT_EQ(target.desktop.printOptions.size(), 1u);
+    EXPECT_EQ(target.desktop.printOptions[0].copies, 1);
+    EXPECT_FALSE(target.desktop.printOptions[0].allowPageRange);
+    EXPECT_FALSE(target.desktop.printOptions[0].allowSelection);
 
     std::vector<test::PrintCall> calls{{"not printed"}};
     target.desktop.printer = [&calls] {
@@ -323,13 +323,24 @@ TEST_F(ReportDialogsTest, PrintWithoutPrinterOrAbortCheckDrawsNothing)
     EXPECT_TRUE(target.desktop.messages.empty());
 }
 
+TEST_F(ReportDialogsTest, PrinterThatGivesNoDeviceIsReportedAndNothingPrints)
+{
+    target.desktop.printerUnreachable = true;
+    PrintReport(ReportKind::Aggregate, target);
+    ASSERT_EQ(target.desktop.messages.size(), 1u);
+    EXPECT_EQ(target.desktop.messages[0].text, "Can't connect to the printer?");
+    EXPECT_EQ(target.desktop.messages[0].caption, "FYI");
+    EXPECT_TRUE(target.enabledChanges.empty());
+    EXPECT_TRUE(target.desktop.modeless.empty());
+}
+
 TEST_F(ReportDialogsTest, PrintWithoutDatabase)
 {
     target.db.reset();
     PrintReport(ReportKind::Aggregate, target);
     ASSERT_EQ(target.desktop.messages.size(), 1u);
     EXPECT_EQ(target.desktop.messages[0].text, "There is no database present? Use Open or New in the File menu.");
-    EXPECT_TRUE(target.desktop.printSpecs.empty());
+    EXPECT_TRUE(target.desktop.printOptions.empty());
 }
 
 } // namespace

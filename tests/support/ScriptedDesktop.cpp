@@ -111,22 +111,24 @@ void ScriptedDesktop::ProcessPendingEvents()
 
 std::optional<std::string> ScriptedDesktop::ChooseOpenFile(const FileChooserOptions& options)
 {
-    openSpecs.push_back(options);
+    openOptions.push_back(options);
     return TakeFront(openAnswers, std::optional<std::string>());
 }
 
 std::optional<std::string> ScriptedDesktop::ChooseSaveFile(const FileChooserOptions& options)
 {
-    saveSpecs.push_back(options);
+    saveOptions.push_back(options);
     return TakeFront(saveAnswers, std::optional<std::string>());
 }
 
-std::unique_ptr<PrintDevice> ScriptedDesktop::ChoosePrinter(const PrintChooserOptions& options)
+PrinterChoice ScriptedDesktop::ChoosePrinter(const PrintChooserOptions& options)
 {
-    printSpecs.push_back(options);
+    printOptions.push_back(options);
+    if (printerUnreachable)
+        return {nullptr, true};
     if (!printer)
-        return nullptr;
-    return printer();
+        return {};
+    return {printer(), false};
 }
 
 bool ScriptedDesktop::OpenInViewer(const std::string& path)

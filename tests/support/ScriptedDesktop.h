@@ -61,14 +61,16 @@ public:
     int eventPumps = 0;
 
     // File choosers; an empty queue cancels.
-    std::vector<FileChooserOptions> openSpecs;
-    std::vector<FileChooserOptions> saveSpecs;
+    std::vector<FileChooserOptions> openOptions;
+    std::vector<FileChooserOptions> saveOptions;
     std::deque<std::optional<std::string>> openAnswers;
     std::deque<std::optional<std::string>> saveAnswers;
 
-    // Print dialog; without a printer set it is cancelled.
-    std::vector<PrintChooserOptions> printSpecs;
+    // Print dialog; without a printer set it is cancelled, and with
+    // printerUnreachable it ends with a printer that gives no device.
+    std::vector<PrintChooserOptions> printOptions;
     std::function<std::unique_ptr<PrintDevice>()> printer;
+    bool printerUnreachable = false;
 
     // Viewer, clipboard and help.
     std::vector<std::string> viewerPaths;
@@ -86,7 +88,7 @@ public:
     void ProcessPendingEvents() override;
     std::optional<std::string> ChooseOpenFile(const FileChooserOptions& options) override;
     std::optional<std::string> ChooseSaveFile(const FileChooserOptions& options) override;
-    std::unique_ptr<PrintDevice> ChoosePrinter(const PrintChooserOptions& options) override;
+    PrinterChoice ChoosePrinter(const PrintChooserOptions& options) override;
     bool OpenInViewer(const std::string& path) override;
     void SetClipboardText(const std::string& text) override;
     bool ShowClipboardViewer() override;

@@ -58,8 +58,8 @@ TEST(ScriptedDesktopTest, FileChoosersAnswerFromQueuesAndCancelWhenEmpty)
     EXPECT_EQ(desktop.ChooseSaveFile(options), std::optional<std::string>("/tmp/a.tim"));
     EXPECT_EQ(desktop.ChooseSaveFile(options), std::nullopt);
     EXPECT_EQ(desktop.ChooseOpenFile(options), std::nullopt);
-    EXPECT_EQ(desktop.saveSpecs.size(), 2u);
-    EXPECT_EQ(desktop.openSpecs.at(0).title, "New database file");
+    EXPECT_EQ(desktop.saveOptions.size(), 2u);
+    EXPECT_EQ(desktop.openOptions.at(0).title, "New database file");
 }
 
 TEST(ScriptedDesktopTest, ModelessDialogsSeeTheUsersActionsWhenEventsArePumped)
