@@ -33,7 +33,8 @@ private:
 };
 
 // The print dialog: one copy, no page range, no selection. Nothing when the
-// user cancels or no printer can be reached.
+// user cancels, and nothing after "Can't connect to the printer?" when the
+// chosen printer gives no device.
 std::unique_ptr<PrintDevice> ConnectPrinter(Desktop& desktop);
 
 // Prints a report of the kind on a printer the user chooses.
