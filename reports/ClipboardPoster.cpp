@@ -60,12 +60,9 @@ std::optional<std::string> MakeClipboardBlock(ReportKind kind, CDatabase& db, Me
         return std::nullopt;
     }
     if (kind == ReportKind::Detailed) {
+        const CProject* project = DetailedReportProject(db, messages);
         std::string name;
-        if (!db.m_pSelected) {
-            ShowReportMessage(messages, kMsgSelectProject);
-            return std::nullopt;
-        }
-        if (!db.m_pSelected->GetName(name))
+        if (!project || !project->GetName(name))
             return std::nullopt;
     }
     ReportText text(*block, TextMedium::Clipboard);

@@ -155,11 +155,10 @@ bool AggregateBody(CDatabase& db, PrintDevice& device, MessageSink& messages)
 
 bool DetailedBody(CDatabase& db, PrintDevice& device, MessageSink& messages)
 {
-    if (!db.m_pSelected) {
-        ShowReportMessage(messages, kMsgSelectProject);
+    const CProject* selected = DetailedReportProject(db, messages);
+    if (!selected)
         return false;
-    }
-    const CProject& project = *db.m_pSelected;
+    const CProject& project = *selected;
     std::string name;
     if (!project.GetName(name))
         return false;

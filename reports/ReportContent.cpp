@@ -1,5 +1,8 @@
 #include "ReportContent.h"
 
+#include "BusyCursor.h"
+#include "ReportMessages.h"
+
 #include "core/PeriodTotals.h"
 
 #include <algorithm>
@@ -7,6 +10,13 @@
 #include <cstdint>
 
 namespace hb {
+
+const CProject* DetailedReportProject(const CDatabase& db, MessageSink& messages)
+{
+    if (!db.m_pSelected)
+        ShowReportMessage(messages, kMsgSelectProject);
+    return db.m_pSelected;
+}
 
 LoggedSpan GetLoggedSpan(const CDatabase& db)
 {

@@ -3,6 +3,7 @@
 // with their hours, the listed sessions, and the days of the daily report.
 
 #include "core/Database.h"
+#include "core/Messages.h"
 
 #include <functional>
 #include <vector>
@@ -18,6 +19,10 @@ struct LoggedSpan {
     Timestamp to;
 };
 LoggedSpan GetLoggedSpan(const CDatabase& db);
+
+// The project of a detailed report: the selected one. Without a selection it
+// shows "Please select a project in the Project List Box" and gives nullptr.
+const CProject* DetailedReportProject(const CDatabase& db, MessageSink& messages);
 
 // Which projects get a row: hours above zero (printer, formatted file,
 // clipboard) or hours of at least 0.01 (tab-separated file, printed daily).

@@ -66,11 +66,10 @@ bool AggregateBody(CDatabase& db, ReportText& out)
 
 bool DetailedBody(CDatabase& db, ReportText& out, MessageSink& messages)
 {
-    if (!db.m_pSelected) {
-        ShowReportMessage(messages, kMsgSelectProject);
+    const CProject* selected = DetailedReportProject(db, messages);
+    if (!selected)
         return false;
-    }
-    const CProject& project = *db.m_pSelected;
+    const CProject& project = *selected;
     std::string name;
     if (!project.GetName(name))
         return true;
@@ -191,11 +190,10 @@ bool WriteAggregateTabbed(CDatabase& db, ReportText& out, MessageSink&)
 bool WriteDetailedTabbed(CDatabase& db, ReportText& out, MessageSink& messages)
 {
     ReportScope scope(db);
-    if (!db.m_pSelected) {
-        ShowReportMessage(messages, kMsgSelectProject);
+    const CProject* selected = DetailedReportProject(db, messages);
+    if (!selected)
         return false;
-    }
-    const CProject& project = *db.m_pSelected;
+    const CProject& project = *selected;
     std::string name;
     if (!project.GetName(name))
         return true;
