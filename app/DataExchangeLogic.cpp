@@ -38,11 +38,6 @@ ExchangeAnswer AdviseStart(std::string_view serviceTopic, std::string_view forma
 
 } // namespace
 
-std::string ExchangeTopic(const std::string& savedDatabasePath)
-{
-    return savedDatabasePath.empty() ? kUntitledTopic : savedDatabasePath;
-}
-
 bool SameTopic(std::string_view a, std::string_view b)
 {
     return std::ranges::equal(a, b, [](char x, char y) { return FoldCase(x) == FoldCase(y); });

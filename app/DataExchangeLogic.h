@@ -4,6 +4,7 @@
 // Plain logic, independent of the transport that carries the conversation.
 
 #include "core/Database.h"
+#include "platform/DataExchangeNames.h"
 
 #include <cstddef>
 #include <string>
@@ -29,12 +30,8 @@ enum class ExchangeTransaction {
     Error,
 };
 
-// The one data format: plain text.
-inline constexpr char kExchangeTextFormat[] = "text/plain";
 // At most this many characters of an item are taken.
 inline constexpr std::size_t kExchangeItemLimit = 254;
-// The topic when no database path was saved.
-inline constexpr char kUntitledTopic[] = "Untitled";
 
 struct ExchangeAnswer {
     // Connect and advise start: accepted. Request: answered, with the text;
@@ -44,9 +41,6 @@ struct ExchangeAnswer {
 
     friend bool operator==(const ExchangeAnswer&, const ExchangeAnswer&) = default;
 };
-
-// The service's topic: the database path saved at start-up, or "Untitled".
-std::string ExchangeTopic(const std::string& savedDatabasePath);
 
 // Topics are the same without regard to letter case (ASCII letters).
 bool SameTopic(std::string_view a, std::string_view b);

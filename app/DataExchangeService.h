@@ -4,7 +4,7 @@
 // come from DataExchangeLogic; this class only carries them.
 
 #include "DataExchangeLogic.h"
-#include "DataExchangeNames.h"
+#include "platform/DataExchangeNames.h"
 
 #include "core/Messages.h"
 

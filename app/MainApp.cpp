@@ -3,7 +3,7 @@
 #include "DataExchangeService.h"
 #include "MainWindow.h"
 #include "PunchCommands.h"
-#include "Settings.h"
+#include "platform/Settings.h"
 #include "commands/FileMessages.h"
 
 #include "dialogs/SessionCommentDlg.h"

@@ -7,7 +7,7 @@
 #include "IconLabel.h"
 #include "ProjectList.h"
 #include "PunchCommands.h"
-#include "Settings.h"
+#include "platform/Settings.h"
 
 #include "core/DatabaseFile.h"
 #include "platform/Desktop.h"

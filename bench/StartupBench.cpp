@@ -8,7 +8,7 @@
 
 #include "app/MainApp.h"
 #include "app/MainWindow.h"
-#include "app/Settings.h"
+#include "platform/Settings.h"
 #include "core/DatabaseFile.h"
 #include "platform/QtDesktop.h"
 #include "resources/ResourceIds.h"

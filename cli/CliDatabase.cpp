@@ -1,6 +1,6 @@
 #include "CliDatabase.h"
 
-#include "app/Settings.h"
+#include "platform/Settings.h"
 #include "core/DatabaseFile.h"
 
 #include <cstdio>

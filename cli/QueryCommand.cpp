@@ -1,8 +1,7 @@
 #include "QueryCommand.h"
 
-#include "app/DataExchangeLogic.h"
-#include "app/DataExchangeNames.h"
-#include "app/Settings.h"
+#include "platform/DataExchangeNames.h"
+#include "platform/Settings.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

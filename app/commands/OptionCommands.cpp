@@ -1,6 +1,6 @@
 #include "app/commands/OptionCommands.h"
 
-#include "app/Settings.h"
+#include "platform/Settings.h"
 #include "app/commands/EditCommandTarget.h"
 #include "app/commands/ReminderIntervalSettingFile.h"
 #include "dialogs/IconLabelLengthDlg.h"

@@ -1,6 +1,6 @@
 #include "app/commands/ReminderIntervalSettingFile.h"
 
-#include "app/Settings.h"
+#include "platform/Settings.h"
 #include "platform/Profile.h"
 
 namespace hb {

@@ -1,12 +1,12 @@
 // The data exchange service as the application starts it at start-up and
 // ends it at exit, on a private session bus, asked by "gdbus call".
 
-#include "ScopedSettingsFolder.h"
+#include "tests/platform/ScopedSettingsFolder.h"
 
 #include "app/DataExchangeService.h"
 #include "app/MainApp.h"
 #include "app/MainWindow.h"
-#include "app/Settings.h"
+#include "platform/Settings.h"
 #include "core/Clock.h"
 #include "core/DatabaseFile.h"
 #include "resources/ResourceIds.h"

@@ -2,11 +2,11 @@
 // A started program for tests: settings in a fresh folder, the scripted
 // desktop, the test clock, and database files written in the temporary folder.
 
-#include "ScopedSettingsFolder.h"
+#include "tests/platform/ScopedSettingsFolder.h"
 
 #include "app/MainApp.h"
 #include "app/MainWindow.h"
-#include "app/Settings.h"
+#include "platform/Settings.h"
 #include "core/Clock.h"
 #include "core/DatabaseFile.h"
 #include "tests/support/ScriptedDesktop.h"

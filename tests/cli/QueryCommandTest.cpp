@@ -2,10 +2,10 @@
 // private session bus.
 
 #include "app/DataExchangeService.h"
-#include "app/Settings.h"
+#include "platform/Settings.h"
 #include "cli/QueryCommand.h"
 #include "core/Clock.h"
-#include "tests/app/ScopedSettingsFolder.h"
+#include "tests/platform/ScopedSettingsFolder.h"
 #include "tests/core/ScriptedPrompts.h"
 
 #include <QCoreApplication>
