@@ -2,15 +2,17 @@
 
 #include "platform/DisplayText.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPrinter>
 
 namespace hb {
 
 QtPrintDevice::QtPrintDevice(std::unique_ptr<QPrinter> printer)
     : m_printer(std::move(printer))
-    , m_font(QGuiApplication::font(), m_printer.get())
+    // The page model lines columns up with spaces and measures every column in
+    // widths of "M", which holds only in a fixed-pitch font.
+    , m_font(QFontDatabase::systemFont(QFontDatabase::FixedFont), m_printer.get())
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The page device of a printer chosen in the print dialog: printed reports
-// draw on it, Qt's painter puts it on paper (or into a PDF file).
+// draw on it in the desktop's fixed-pitch font, Qt's painter puts it on paper
+// (or into a PDF file).
 
 #include "platform/PrintDevice.h"
 

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus dbus-bin libglib2.0-bin
   xvfb xauth poppler-utils locales
+  fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -43,17 +43,24 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(QtPrintDeviceTest, MetricsComeFromThePrinterAndItsDefaultFont)
+TEST_F(QtPrintDeviceTest, MetricsComeFromThePrinterAndItsFixedPitchFont)
 {
     const auto device = PdfDevice();
     EXPECT_GT(device->PageWidth(), 0);
     EXPECT_GT(device->PageHeight(), device->PageWidth());
     const TextSize m = device->GetTextExtent("M");
-    const TextSize mm = device->GetTextExtent("MM");
     EXPECT_GT(m.cx, 0);
     EXPECT_GT(m.cy, 0);
-    EXPECT_EQ(mm.cy, m.cy);
-    EXPECT_GT(mm.cx, m.cx);
+    // Columns made of spaces line up only when every character is as wide as "M".
+    const TextSize mmmm = device->GetTextExtent("MMMM");
+    EXPECT_GT(mmmm.cx, m.cx);
+    for (const char* text : {"i", " ", "1", "."})
+        EXPECT_EQ(device->GetTextExtent(text).cx, m.cx) << text;
+    for (const char* text : {"iiii", "    ", "1.50", "W.l:", "caf\xE9"}) {
+        const TextSize size = device->GetTextExtent(text);
+        EXPECT_EQ(size.cx, mmmm.cx) << text;
+        EXPECT_EQ(size.cy, m.cy) << text;
+    }
 }
 
 TEST_F(QtPrintDeviceTest, PrintsEveryPageOfTheDocument)
