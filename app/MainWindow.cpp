@@ -3,6 +3,7 @@
 #include "ClientArea.h"
 #include "CommandTable.h"
 #include "CommentsBox.h"
+#include "DatabaseFileGuard.h"
 #include "PunchButton.h"
 #include "IconLabel.h"
 #include "ProjectList.h"
@@ -13,6 +14,7 @@
 #include "platform/Desktop.h"
 #include "platform/DisplayText.h"
 #include "platform/Icons.h"
+#include "platform/QtFileWatcher.h"
 #include "resources/MainMenu.h"
 #include "resources/ResourceIds.h"
 
@@ -40,6 +42,8 @@ constexpr int kReminderTimerPeriodMs = 1000;
 CMainWindow::CMainWindow(Desktop& desktop, UserPrompts& prompts)
     : m_desktop(desktop)
     , m_prompts(prompts)
+    , m_notice(kNoticeLine)
+    , m_pGuard(std::make_unique<DatabaseFileGuard>(*this, std::make_unique<QtFileWatcher>()))
 {
     m_nWindowWidth = ReadWindowWidthSetting();
     m_nWindowHeight = ReadWindowHeightSetting();
@@ -166,9 +170,12 @@ void CMainWindow::SetDatabasePath(const std::string& path)
 
 bool CMainWindow::OpenDatabaseInWindow()
 {
-    OpenedDatabase opened = OpenDatabaseFile(m_databasePath, m_prompts);
+    OpenedDatabase opened;
+    if (m_pGuard->BeforeRead(m_databasePath))
+        opened = OpenDatabaseFile(m_databasePath, m_prompts);
     m_nReadFailure = opened.outcome == OpenOutcome::ReadFailed ? opened.systemError : 0;
     m_pDatabase = std::move(opened.database);
+    m_pGuard->AfterRead(m_pDatabase != nullptr);
     if (!m_pDatabase) {
         m_databasePath.clear();
         m_listEntries.clear();
@@ -240,7 +247,20 @@ bool CMainWindow::IsCommentsChecked() const
 
 bool CMainWindow::SaveDatabase()
 {
-    return SaveDatabaseFile(m_databasePath, *m_pDatabase, m_prompts);
+    if (!m_pGuard->BeforeSave(m_databasePath))
+        return false;
+    const bool saved = SaveDatabaseFile(m_databasePath, *m_pDatabase, m_prompts);
+    m_pGuard->AfterSave(m_databasePath);
+    return saved;
+}
+
+void CMainWindow::SetNotice(const std::string& text)
+{
+    const std::string notice = text.empty() ? kNoticeLine : text;
+    if (notice == m_notice)
+        return;
+    m_notice = notice;
+    m_pClient->update();
 }
 
 void CMainWindow::LayoutControls()
@@ -257,7 +277,7 @@ void CMainWindow::UpdateIconLabel()
 void CMainWindow::RunCommand(int id)
 {
     if (const CommandHandler handler = FindCommand(id))
-        handler(*this);
+        m_pGuard->RunCommand([this, handler] { handler(*this); }, id == kIdPunchIn || id == kIdPunchOut);
 }
 
 void CMainWindow::SetReminderInterval(std::int32_t seconds)
@@ -313,7 +333,7 @@ void CMainWindow::Paint(QPainter& painter)
     painter.drawText(paint.projectListX, paint.projectListBaseline, QStringLiteral("Project List"));
     const QString title = QStringLiteral("Hourbook");
     painter.drawText(CenteredTextX(w, metrics.horizontalAdvance(title)), paint.titleBaseline, title);
-    const QString notice = QString::fromUtf8(kNoticeLine);
+    const QString notice = ToDisplayText(m_notice);
     painter.drawText(CenteredTextX(w, metrics.horizontalAdvance(notice)), NoticeBaseline(h, metrics.height()), notice);
 
     if (m_nPunchIcon != 0)
@@ -340,6 +360,7 @@ void CMainWindow::OnListSelectionChanged()
 {
     if (m_filling)
         return;
+    const DatabaseFileGuard::Hold hold(*m_pGuard);
     const int row = m_pList->currentRow();
     const std::string text =
         row >= 0 && static_cast<std::size_t>(row) < m_listEntries.size() ? m_listEntries[static_cast<std::size_t>(row)]

@@ -27,6 +27,7 @@ namespace hb {
 
 class ClientArea;
 class CommentsBox;
+class DatabaseFileGuard;
 class PunchButton;
 class Desktop;
 
@@ -83,6 +84,12 @@ public:
     Desktop& GetDesktop() { return m_desktop; }
     const std::string& DatabasePath() const { return m_databasePath; }
     void ReplaceDatabase(std::unique_ptr<CDatabase> database) { m_pDatabase = std::move(database); }
+
+    // The lock, the identity check and the watcher of the database file.
+    DatabaseFileGuard& FileGuard() { return *m_pGuard; }
+    // The one-line notice painted at the bottom; empty puts back the usual one.
+    void SetNotice(const std::string& text);
+    const std::string& Notice() const { return m_notice; }
 
     // Whether Append asks before it merges: until the question is first answered Yes.
     bool AskBeforeAppend() const { return m_bAskBeforeAppend; }
@@ -153,6 +160,8 @@ private:
     bool m_filling = false;
     bool m_bAskBeforeAppend = true;
     int m_nReadFailure = 0;
+    std::string m_notice;
+    std::unique_ptr<DatabaseFileGuard> m_pGuard; // last: it goes first, while the window is whole
 };
 
 } // namespace hb

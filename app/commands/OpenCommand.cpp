@@ -2,6 +2,7 @@
 #include "FileChoosers.h"
 #include "FileMessages.h"
 
+#include "app/DatabaseFileGuard.h"
 #include "app/MainWindow.h"
 
 #include "platform/Desktop.h"
@@ -23,7 +24,9 @@ void OpenCommand(CMainWindow& window)
     try {
         window.SetDatabasePath(*path);
         window.ReplaceDatabase(nullptr);
-        if (!window.OpenDatabaseInWindow()) {
+        // A file that another copy of the program holds was refused with
+        // its own message.
+        if (!window.OpenDatabaseInWindow() && !window.FileGuard().Refused()) {
             if (const int error = window.ReadFailure())
                 messages.ShowMessage(FileOpenErrorMessage(*path, error));
             else

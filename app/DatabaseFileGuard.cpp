@@ -1,0 +1,253 @@
+#include "DatabaseFileGuard.h"
+
+#include "MainWindow.h"
+#include "PunchState.h"
+#include "commands/FileMessages.h"
+
+#include "core/ConflictCopies.h"
+#include "platform/FileWatcher.h"
+
+#include <QThread>
+
+#include <chrono>
+
+namespace hb {
+namespace {
+
+// hourbook-cli holds the lock for the moment of one punch: a window that
+// meets it waits that long instead of refusing the file.
+constexpr std::chrono::milliseconds kLockWait(1000);
+constexpr int kRetryMs = 200;
+
+constexpr char kReloadedNotice[] = "Another program changed the database file; it was read again.";
+
+Message InUseMessage(const std::string& path)
+{
+    return {FileTitleOf(path) + " is open in another copy of Hourbook. Close it there to use it here.",
+            "File Open Error", MessageButtons::Ok, MessageIcon::Exclamation};
+}
+
+Message ChangedOnDiskMessage(const std::string& path)
+{
+    return {FileTitleOf(path) + " was changed by another program since Hourbook read it. Hourbook did not save "
+                                "over it and reads it again.",
+            "FYI", MessageButtons::Ok, MessageIcon::None};
+}
+
+Message ConflictCopiesMessage(const std::string& path, const std::vector<std::string>& copies)
+{
+    std::string text = "A file-sync program left copies of " + FileTitleOf(path) + " beside it:\n";
+    for (const std::string& copy : copies)
+        text += copy + "\n";
+    text += "They may hold punches that are not in " + FileTitleOf(path) +
+            ". Merge each one into it with File > Append.";
+    return {text, "FYI", MessageButtons::Ok, MessageIcon::None};
+}
+
+} // namespace
+
+DatabaseFileGuard::DatabaseFileGuard(CMainWindow& window, std::unique_ptr<FileWatcher> watcher)
+    : m_window(window)
+{
+    SetWatcher(std::move(watcher));
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(kRetryMs);
+    connect(&m_retry, &QTimer::timeout, this, &DatabaseFileGuard::CatchUpWhenIdle);
+}
+
+DatabaseFileGuard::~DatabaseFileGuard() = default;
+
+void DatabaseFileGuard::SetWatcher(std::unique_ptr<FileWatcher> watcher)
+{
+    m_watcher = std::move(watcher);
+    m_watcher->SetOnChange([this] { OnDiskChange(); });
+    m_watcher->Watch(m_lockFile.empty() ? std::string() : m_window.DatabasePath());
+}
+
+bool DatabaseFileGuard::BeforeRead(const std::string& path)
+{
+    m_refused = false;
+    const std::string lockFile = DatabaseLock::LockFileFor(path);
+    if (lockFile != m_lockFile || !m_lock.IsHeld()) {
+        DatabaseLock lock = DatabaseLock::Acquire(path, kLockWait);
+        if (lock.Outcome() == LockOutcome::HeldByAnother) {
+            m_refused = true;
+            m_window.Prompts().ShowMessage(InUseMessage(path));
+            return false;
+        }
+        // A lock that cannot be had at all (a folder the program may not
+        // write, a file system without locks) leaves the file usable; its
+        // saves fail or succeed on their own.
+        LetGo();
+        m_lock = std::move(lock);
+        m_lockFile = lockFile;
+    }
+    // Taken before the read: a change during the read then shows as a
+    // difference at the next check, never as the file read.
+    m_beforeRead = IdentityOf(path);
+    return true;
+}
+
+void DatabaseFileGuard::AfterRead(bool opened)
+{
+    if (!opened) {
+        LetGo();
+        return;
+    }
+    m_known = m_beforeRead;
+    m_watcher->Watch(m_window.DatabasePath());
+    PointOutConflictCopies();
+}
+
+bool DatabaseFileGuard::BeforeSave(const std::string& path)
+{
+    const std::string lockFile = DatabaseLock::LockFileFor(path);
+    if (lockFile != m_lockFile || !m_lock.IsHeld()) {
+        DatabaseLock lock = DatabaseLock::Acquire(path, kLockWait);
+        if (lock.Outcome() == LockOutcome::HeldByAnother) {
+            m_window.Prompts().ShowMessage(InUseMessage(path));
+            return false;
+        }
+        if (lockFile != m_lockFile) {
+            // A file the user chose to write (New, Save As): what is there
+            // now is what the save replaces.
+            LetGo();
+            m_lockFile = lockFile;
+            m_known = IdentityOf(path);
+            m_watcher->Watch(path);
+        }
+        m_lock = std::move(lock);
+    }
+    const std::optional<FileIdentity> now = IdentityOf(path);
+    if (now && now != m_known) {
+        m_saveRefused = true;
+        m_changePending = true;
+        m_window.Prompts().ShowMessage(ChangedOnDiskMessage(path));
+        QTimer::singleShot(0, this, &DatabaseFileGuard::CatchUpWhenIdle);
+        return false;
+    }
+    return true;
+}
+
+void DatabaseFileGuard::AfterSave(const std::string& path)
+{
+    // A failed save leaves the file as it was or in the state it reached;
+    // either way it is what the window last wrote.
+    m_known = IdentityOf(path);
+}
+
+void DatabaseFileGuard::RunCommand(const std::function<void()>& command, bool isPunch)
+{
+    if (m_holds == 0) {
+        m_window.SetNotice({});
+        CatchUp();
+    }
+    m_saveRefused = false;
+    {
+        const Hold hold(*this);
+        command();
+    }
+    if (isPunch && m_saveRefused && m_holds == 0) {
+        // The punch was made on the file as it was before another program
+        // changed it: make it again on what the file holds now.
+        CatchUp();
+        m_saveRefused = false;
+        const Hold hold(*this);
+        command();
+    }
+}
+
+DatabaseFileGuard::Hold::Hold(DatabaseFileGuard& guard)
+    : m_guard(guard)
+{
+    ++m_guard.m_holds;
+}
+
+DatabaseFileGuard::Hold::~Hold()
+{
+    if (--m_guard.m_holds == 0 && m_guard.m_changePending)
+        QTimer::singleShot(0, &m_guard, &DatabaseFileGuard::CatchUpWhenIdle);
+}
+
+void DatabaseFileGuard::OnDiskChange()
+{
+    m_changePending = true;
+    CatchUpWhenIdle();
+}
+
+void DatabaseFileGuard::CatchUpWhenIdle()
+{
+    if (!m_changePending)
+        return;
+    if (m_holds > 0)
+        return; // the end of the hold comes back here
+    // Inside a dialog's event loop a command may still hold pointers into the
+    // database: try again once the dialog has ended.
+    if (QThread::currentThread()->loopLevel() > 1) {
+        m_retry.start();
+        return;
+    }
+    CatchUp();
+}
+
+void DatabaseFileGuard::CatchUp()
+{
+    m_changePending = false;
+    if (m_lockFile.empty() || !m_window.OpenDatabase())
+        return;
+    const std::optional<FileIdentity> now = IdentityOf(m_window.DatabasePath());
+    // A file that is gone for the moment (a sync tool between removing the
+    // old version and moving in the new one) is read when it is back.
+    if (now && now != m_known)
+        Reload();
+    PointOutConflictCopies();
+}
+
+void DatabaseFileGuard::Reload()
+{
+    const CProject* selected = m_window.OpenDatabase()->m_pSelected;
+    const std::optional<std::string> selectedName =
+        selected ? std::optional<std::string>(selected->m_name) : std::nullopt;
+    const std::string path = m_window.DatabasePath();
+    if (!m_window.OpenDatabaseInWindow()) {
+        if (const int error = m_window.ReadFailure())
+            m_window.Prompts().ShowMessage(FileOpenErrorMessage(path, error));
+        m_window.UpdateCommandStates();
+        return;
+    }
+    // The window's selection stays, unless its project is gone.
+    CDatabase& reloaded = *m_window.OpenDatabase();
+    if (selectedName) {
+        reloaded.SelectProject(*selectedName);
+    } else {
+        reloaded.m_nSelected = -1;
+        reloaded.m_pSelected = nullptr;
+    }
+    m_window.FillProjectList();
+    m_window.SetPunchIcon(PunchIconFor(&reloaded));
+    m_window.UpdateCommandStates();
+    m_window.SetNotice(kReloadedNotice);
+}
+
+void DatabaseFileGuard::PointOutConflictCopies()
+{
+    if (m_conflictsPointedOut)
+        return;
+    const std::string path = m_window.DatabasePath();
+    const std::vector<std::string> copies = ConflictCopiesOf(path);
+    if (copies.empty())
+        return;
+    m_conflictsPointedOut = true;
+    m_window.Prompts().ShowMessage(ConflictCopiesMessage(path, copies));
+}
+
+void DatabaseFileGuard::LetGo()
+{
+    m_lock.Release();
+    m_lockFile.clear();
+    m_known.reset();
+    m_changePending = false;
+    m_watcher->Watch({});
+}
+
+} // namespace hb

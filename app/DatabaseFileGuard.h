@@ -1,0 +1,102 @@
+#pragma once
+// Keeps the window's database file safe from other writers and the window
+// up to date with the file:
+// - the window holds the lock on the database it holds (and refuses one that
+//   another copy of the program holds);
+// - the identity of the file is taken at every read and write, and a save
+//   finds the file that the window last read or wrote or does not happen;
+// - when another program changes the file (the watcher reports it, or the
+//   check before a command finds it), the window reads it again, keeping its
+//   selection, and says so in its notice line;
+// - conflict copies that file-sync tools leave beside the database are
+//   pointed out once per run.
+// A reload replaces the open database, so it never runs while a command (or
+// a nested event loop of a dialog) may still hold a pointer into it: it waits
+// until the command has ended.
+
+#include "core/DatabaseLock.h"
+#include "core/FileIdentity.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace hb {
+
+class CMainWindow;
+class FileWatcher;
+
+class DatabaseFileGuard : public QObject {
+public:
+    DatabaseFileGuard(CMainWindow& window, std::unique_ptr<FileWatcher> watcher);
+    ~DatabaseFileGuard() override;
+
+    // Tests hand in a watcher that they trigger.
+    void SetWatcher(std::unique_ptr<FileWatcher> watcher);
+
+    // Before the window reads its database at path: takes the lock on the
+    // file (kept when it is the file already held). False when another copy
+    // of the program holds it, after telling the user; nothing is read then.
+    bool BeforeRead(const std::string& path);
+    // After the read: with a database read, saves must find this file; with
+    // none, the lock is let go.
+    void AfterRead(bool opened);
+    // Whether the last BeforeRead refused the file because another holds it.
+    bool Refused() const { return m_refused; }
+
+    // Before the window saves to path: true if the save may go ahead. A path
+    // other than the one held (New, Save As) is locked first; the file the
+    // window holds must be the one it last read or wrote, else the user is
+    // told, nothing is written and the file is read again once the command
+    // has ended.
+    bool BeforeSave(const std::string& path);
+    // After a save to path, whether or not it succeeded.
+    void AfterSave(const std::string& path);
+
+    // Runs a command of the window: reads the file again first if another
+    // program changed it, and holds reloads back until the command has ended.
+    // A punch whose save found the file changed is made again on what the
+    // reload read.
+    void RunCommand(const std::function<void()>& command, bool isPunch);
+
+    // Holds reloads back while it lives, for work outside the command table
+    // that keeps pointers into the database (the list's selection change).
+    class Hold {
+    public:
+        explicit Hold(DatabaseFileGuard& guard);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        DatabaseFileGuard& m_guard;
+    };
+
+private:
+    void OnDiskChange();
+    void CatchUpWhenIdle();
+    // Reads the file again if it is not the one last read or written.
+    void CatchUp();
+    void Reload();
+    void PointOutConflictCopies();
+    void LetGo();
+
+    CMainWindow& m_window;
+    std::unique_ptr<FileWatcher> m_watcher;
+    DatabaseLock m_lock;
+    std::string m_lockFile;                  // of the database held, empty for none
+    std::optional<FileIdentity> m_known;     // the file last read or written
+    std::optional<FileIdentity> m_beforeRead;
+    bool m_refused = false;
+    bool m_changePending = false;            // a change seen while reloads were held back
+    bool m_saveRefused = false;              // a save found the file changed
+    bool m_conflictsPointedOut = false;
+    int m_holds = 0;
+    QTimer m_retry;                          // tries a held-back reload again
+};
+
+} // namespace hb
