@@ -11,6 +11,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace hb {
 namespace {
@@ -28,11 +30,22 @@ CDatabase& FullSize()
     return *db;
 }
 
+// The report files go to a folder in memory where there is one, so that the
+// figures are of the report and not of the disk; the "on_disk" counter says
+// when they are not.
+std::filesystem::path ReportFolder()
+{
+    std::error_code ec;
+    const std::filesystem::path memory("/dev/shm");
+    return std::filesystem::is_directory(memory, ec) ? memory : std::filesystem::temp_directory_path();
+}
+
 void ReportToFile(benchmark::State& state, Writer writer)
 {
     CDatabase& db = FullSize();
     bench::CountingSink messages;
-    const std::string path = (std::filesystem::temp_directory_path() / "hourbook-report-bench.txt").string();
+    const std::filesystem::path folder = ReportFolder();
+    const std::string path = (folder / ("hourbook-report-bench-" + std::to_string(::getpid()) + ".txt")).string();
     std::size_t bytes = 0;
     for (auto _ : state) {
         FileSink file(path);
@@ -44,6 +57,7 @@ void ReportToFile(benchmark::State& state, Writer writer)
     }
     std::remove(path.c_str());
     state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["on_disk"] = folder == "/dev/shm" ? 0 : 1;
 }
 
 BENCHMARK_CAPTURE(ReportToFile, Aggregate, WriteAggregateReport)->Unit(benchmark::kMillisecond);

@@ -1,16 +1,17 @@
 // Start-up side by side with an empty Qt Widgets window and one with a single
-// button, each with its peak memory: to the main window's first paint, which
-// comes before the database is read, and on to the window painted again with
-// the full-size database in it. Then one punch from the click to the saved
-// file. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// button, each with its peak memory: to the main window's first paint (the
+// map), which comes before the database is shown, and on to the window
+// painted again with the full-size database's projects in it. Then one punch
+// from the click to the saved file. Runs on the offscreen platform unless
+// QT_QPA_PLATFORM says otherwise.
 
 #include "FullSizeDatabase.h"
 
 #include "app/MainApp.h"
 #include "app/MainWindow.h"
-#include "platform/Settings.h"
 #include "core/DatabaseFile.h"
 #include "platform/QtDesktop.h"
+#include "platform/Settings.h"
 #include "resources/ResourceIds.h"
 
 #include <QApplication>
@@ -23,12 +24,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace hb::bench {
 namespace {
@@ -51,13 +56,19 @@ public:
         // file stays within the archive's item limit to the end of the run.
         for (int i = 0; i < kPunches / 2; ++i)
             database->m_pSelected->m_sessions.pop_back();
-        m_punchable = Write("punch.tim", *database, silent);
+        m_punchableDatabase = std::move(database);
         WriteCommentBoxSetting(false);
     }
     ~BenchFolder() { std::filesystem::remove_all(m_root); }
 
     void UseFullSize() const { WriteDatabaseFileSetting(m_fullSize); }
-    void UsePunchable() const { WriteDatabaseFileSetting(m_punchable); }
+    // A punchable file written anew, so that every run of the punches
+    // starts with room for all of them.
+    void UseFreshPunchable() const
+    {
+        QtDesktop silent;
+        WriteDatabaseFileSetting(Write("punch.tim", *m_punchableDatabase, silent));
+    }
 
 private:
     std::string Write(const char* name, const CDatabase& database, MessageSink& messages) const
@@ -70,7 +81,7 @@ private:
 
     std::filesystem::path m_root;
     std::string m_fullSize;
-    std::string m_punchable;
+    std::unique_ptr<CDatabase> m_punchableDatabase;
 };
 
 BenchFolder& Folder()
@@ -86,15 +97,23 @@ void FinishDeletes()
 
 // Each start-up runs in a fresh process of this program (a cold start, as a
 // user sees it), so all of them pay the same loading of the program and its
-// libraries and the same QApplication. The child paints its window
-// and ends at once; the parent times it from the spawn to its end and keeps
-// the child's peak resident set size.
+// libraries and the same QApplication. The parent takes the clock just before
+// the spawn; the child takes it again right after its paint and hands that
+// moment back through a pipe, then ends without tearing anything down. So the
+// time is from the spawn to the paint, and the child's exit is not in it.
 constexpr char kChildEmpty[] = "--child-empty-window";
 constexpr char kChildButton[] = "--child-button-window";
 constexpr char kChildHourbookFirstPaint[] = "--child-hourbook-first-paint";
 constexpr char kChildHourbookDatabase[] = "--child-hourbook-database";
 
-int RunChild(const char* mode, int argc, char** argv)
+std::int64_t MonotonicNs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+int RunChild(const char* mode, int paintedFd, int argc, char** argv)
 {
     QApplication application(argc, argv);
     if (std::strcmp(mode, kChildEmpty) == 0) {
@@ -126,7 +145,9 @@ int RunChild(const char* mode, int argc, char** argv)
         // The list now holds the projects; show them.
         app.MainWindow()->repaint();
     }
-    std::fflush(nullptr);
+    const std::int64_t painted = MonotonicNs();
+    if (::write(paintedFd, &painted, sizeof painted) != sizeof painted)
+        return 1;
     std::_Exit(0); // the paint is done: teardown is not start-up
 }
 
@@ -135,64 +156,110 @@ double Seconds(const timeval& t)
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
 }
 
-void TimeChildStartups(benchmark::State& state, const char* mode)
-{
+struct ChildStartup {
+    double wallMs = 0;  // from the spawn to the paint
+    double cpuMs = 0;   // the child's own processor time, to its end
     long peakKiB = 0;
-    double cpuSeconds = 0;
-    for (auto _ : state) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::execl("/proc/self/exe", "hourbook_bench_startup", mode, static_cast<char*>(nullptr));
-            std::_Exit(127);
-        }
-        int status = 0;
-        rusage usage{};
-        ::wait4(child, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the child start-up failed");
-            return;
-        }
-        peakKiB = std::max(peakKiB, usage.ru_maxrss);
-        cpuSeconds += Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+};
+
+std::optional<ChildStartup> StartChild(const char* mode)
+{
+    int painted[2];
+    if (::pipe(painted) != 0)
+        return std::nullopt;
+    const std::string fd = std::to_string(painted[1]);
+    const std::int64_t spawned = MonotonicNs();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(painted[0]);
+        ::execl("/proc/self/exe", "hourbook_bench_startup", mode, fd.c_str(), static_cast<char*>(nullptr));
+        std::_Exit(127);
     }
-    state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
-    // The child's own processor time: steadier than the wall time on a
-    // busy machine.
-    state.counters["child_cpu_ms"] = cpuSeconds * 1000.0 / static_cast<double>(state.iterations());
+    ::close(painted[1]);
+    std::int64_t paintedAt = 0;
+    const bool told = ::read(painted[0], &paintedAt, sizeof paintedAt) == sizeof paintedAt;
+    ::close(painted[0]);
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    if (!told || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return ChildStartup{static_cast<double>(paintedAt - spawned) / 1e6,
+                        (Seconds(usage.ru_utime) + Seconds(usage.ru_stime)) * 1000.0, usage.ru_maxrss};
 }
 
-void BM_ColdStartEmptyWindowToFirstPaint(benchmark::State& state)
+double Median(std::vector<double> values)
 {
-    TimeChildStartups(state, kChildEmpty);
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
-BENCHMARK(BM_ColdStartEmptyWindowToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
-void BM_ColdStartButtonWindowToFirstPaint(benchmark::State& state)
+// The four start-ups in turn, round after round, so that a busy moment of
+// the machine falls on all of them alike. The iteration time is one round;
+// the counters give each kind's median and peak memory, and the ratios of
+// the program's two paints to the empty window's.
+void BM_ColdStartSideBySide(benchmark::State& state)
 {
-    TimeChildStartups(state, kChildButton);
-}
-BENCHMARK(BM_ColdStartButtonWindowToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-
-void BM_ColdStartHourbookToFirstPaint(benchmark::State& state)
-{
-    Folder().UseFullSize(); // the same settings; this child reads no database
-    TimeChildStartups(state, kChildHourbookFirstPaint);
-}
-BENCHMARK(BM_ColdStartHourbookToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-
-void BM_ColdStartFullSizeToPaintedDatabase(benchmark::State& state)
-{
+    struct Kind {
+        const char* mode;
+        const char* name;
+        std::vector<double> wallMs, cpuMs;
+        long peakKiB = 0;
+    };
+    Kind kinds[] = {{kChildEmpty, "empty", {}, {}}, {kChildButton, "button", {}, {}},
+                    {kChildHourbookFirstPaint, "map", {}, {}}, {kChildHourbookDatabase, "projects", {}, {}}};
     Folder().UseFullSize();
-    TimeChildStartups(state, kChildHourbookDatabase);
+    for (auto _ : state) {
+        double round = 0;
+        for (Kind& kind : kinds) {
+            const std::optional<ChildStartup> run = StartChild(kind.mode);
+            if (!run) {
+                state.SkipWithError("a child start-up failed");
+                return;
+            }
+            kind.wallMs.push_back(run->wallMs);
+            kind.cpuMs.push_back(run->cpuMs);
+            kind.peakKiB = std::max(kind.peakKiB, run->peakKiB);
+            round += run->wallMs / 1000.0;
+        }
+        state.SetIterationTime(round);
+    }
+    for (const Kind& kind : kinds) {
+        const std::string name = kind.name;
+        state.counters[name + "_ms"] = Median(kind.wallMs);
+        state.counters[name + "_cpu_ms"] = Median(kind.cpuMs);
+        state.counters[name + "_MiB"] = static_cast<double>(kind.peakKiB) / 1024.0;
+    }
+    const Kind& empty = kinds[0];
+    for (const Kind* kind : {&kinds[1], &kinds[2], &kinds[3]}) {
+        const std::string name = kind->name;
+        state.counters[name + "_x"] = Median(kind->wallMs) / Median(empty.wallMs);
+        state.counters[name + "_cpu_x"] = Median(kind->cpuMs) / Median(empty.cpuMs);
+        state.counters[name + "_MiB_x"] = static_cast<double>(kind->peakKiB) / static_cast<double>(empty.peakKiB);
+    }
 }
-BENCHMARK(BM_ColdStartFullSizeToPaintedDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_ColdStartSideBySide)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(21);
+
+// The real desktop, except that a message box would wait for a click that
+// never comes: a message is counted and answered OK instead.
+class NoBoxDesktop : public QtDesktop {
+public:
+    MessageAnswer ShowMessage(const Message&) override
+    {
+        ++shown;
+        return MessageAnswer::Ok;
+    }
+    int shown = 0;
+};
 
 // One click on Punch In or Punch Out in turn, each saving the full-size
-// database with its backup and flushing it to the disk.
+// database with its backup and flushing it to the disk of the temporary
+// folder. Every run starts from the same file, so repetitions measure the
+// same work.
 void BM_PunchClickToSavedFile(benchmark::State& state)
 {
-    Folder().UsePunchable();
-    QtDesktop desktop;
+    Folder().UseFreshPunchable();
+    NoBoxDesktop desktop;
     CMainApp app(desktop);
     app.InitInstance();
     CMainWindow& window = *app.MainWindow();
@@ -205,6 +272,9 @@ void BM_PunchClickToSavedFile(benchmark::State& state)
         (project->IsPunchedIn() ? punchOut : punchIn).click();
         benchmark::DoNotOptimize(project->IsPunchedIn());
     }
+    if (desktop.shown != 0)
+        state.SkipWithError("a punch showed a message");
+    state.counters["sessions"] = static_cast<double>(project->m_sessions.size());
     app.ExitInstance();
     FinishDeletes();
 }
@@ -217,7 +287,7 @@ int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (argc > 1 && std::strncmp(argv[1], "--child-", 8) == 0)
-        return hb::bench::RunChild(argv[1], argc, argv);
+        return argc > 2 ? hb::bench::RunChild(argv[1], std::atoi(argv[2]), argc, argv) : 2;
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
