@@ -66,22 +66,9 @@ void DatabaseFileGuard::SetWatcher(std::unique_ptr<FileWatcher> watcher)
 
 bool DatabaseFileGuard::BeforeRead(const std::string& path)
 {
-    m_refused = false;
-    const std::string lockFile = DatabaseLock::LockFileFor(path);
-    if (lockFile != m_lockFile || !m_lock.IsHeld()) {
-        DatabaseLock lock = DatabaseLock::Acquire(path, kLockWait);
-        if (lock.Outcome() == LockOutcome::HeldByAnother) {
-            m_refused = true;
-            m_window.Prompts().ShowMessage(InUseMessage(path));
-            return false;
-        }
-        // A lock that cannot be had at all (a folder the program may not
-        // write, a file system without locks) leaves the file usable; its
-        // saves fail or succeed on their own.
-        LetGo();
-        m_lock = std::move(lock);
-        m_lockFile = lockFile;
-    }
+    m_refused = !HoldLock(path);
+    if (m_refused)
+        return false;
     // Taken before the read: a change during the read then shows as a
     // difference at the next check, never as the file read.
     m_beforeRead = IdentityOf(path);
@@ -101,22 +88,14 @@ void DatabaseFileGuard::AfterRead(bool opened)
 
 bool DatabaseFileGuard::BeforeSave(const std::string& path)
 {
-    const std::string lockFile = DatabaseLock::LockFileFor(path);
-    if (lockFile != m_lockFile || !m_lock.IsHeld()) {
-        DatabaseLock lock = DatabaseLock::Acquire(path, kLockWait);
-        if (lock.Outcome() == LockOutcome::HeldByAnother) {
-            m_window.Prompts().ShowMessage(InUseMessage(path));
-            return false;
-        }
-        if (lockFile != m_lockFile) {
-            // A file the user chose to write (New, Save As): what is there
-            // now is what the save replaces.
-            LetGo();
-            m_lockFile = lockFile;
-            m_known = IdentityOf(path);
-            m_watcher->Watch(path);
-        }
-        m_lock = std::move(lock);
+    const bool otherFile = DatabaseLock::LockFileFor(path) != m_lockFile;
+    if (!HoldLock(path))
+        return false;
+    if (otherFile) {
+        // A file the user chose to write (New, Save As): what is there now
+        // is what the save replaces.
+        m_known = IdentityOf(path);
+        m_watcher->Watch(path);
     }
     const std::optional<FileIdentity> now = IdentityOf(path);
     if (now && now != m_known) {
@@ -239,6 +218,27 @@ void DatabaseFileGuard::PointOutConflictCopies()
         return;
     m_conflictsPointedOut = true;
     m_window.Prompts().ShowMessage(ConflictCopiesMessage(path, copies));
+}
+
+bool DatabaseFileGuard::HoldLock(const std::string& path)
+{
+    const std::string lockFile = DatabaseLock::LockFileFor(path);
+    if (lockFile == m_lockFile && m_lock.IsHeld())
+        return true;
+    DatabaseLock lock = DatabaseLock::Acquire(path, kLockWait);
+    if (lock.Outcome() == LockOutcome::HeldByAnother) {
+        m_window.Prompts().ShowMessage(InUseMessage(path));
+        return false;
+    }
+    // A lock that cannot be had at all (a folder the program may not write,
+    // a file system without locks) leaves the file usable; its saves fail or
+    // succeed on their own.
+    if (lockFile != m_lockFile) {
+        LetGo();
+        m_lockFile = lockFile;
+    }
+    m_lock = std::move(lock);
+    return true;
 }
 
 void DatabaseFileGuard::LetGo()

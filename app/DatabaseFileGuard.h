@@ -83,6 +83,10 @@ private:
     void CatchUp();
     void Reload();
     void PointOutConflictCopies();
+    // Takes the lock on the file at path unless it is held already; the lock
+    // of another file is let go with what was known of that file. False,
+    // after telling the user, when another copy of the program holds it.
+    bool HoldLock(const std::string& path);
     void LetGo();
 
     CMainWindow& m_window;
