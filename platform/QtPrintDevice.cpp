@@ -13,6 +13,8 @@ QtPrintDevice::QtPrintDevice(std::unique_ptr<QPrinter> printer)
     // The page model lines columns up with spaces and measures every column in
     // widths of "M", which holds only in a fixed-pitch font.
     , m_font(QFontDatabase::systemFont(QFontDatabase::FixedFont), m_printer.get())
+    , m_ascent(QFontMetrics(m_font, m_printer.get()).ascent())
+    , m_glyphs(m_font, QFontMetrics(m_font, m_printer.get()).horizontalAdvance(QLatin1Char('M')))
 {
 }
 
@@ -44,14 +46,19 @@ void QtPrintDevice::StartPage()
     // The painter opens the first page when the document starts.
     if (!Drawing())
         return;
-    if (!m_onFirstPage)
+    if (!m_onFirstPage) {
+        m_glyphs.Draw(m_painter);
         m_printer->newPage();
+    }
     m_onFirstPage = false;
 }
 
 void QtPrintDevice::EndPage()
 {
-    if (!Drawing() || !m_abortProc || m_abortProc())
+    if (!Drawing())
+        return;
+    m_glyphs.Draw(m_painter);
+    if (!m_abortProc || m_abortProc())
         return;
     m_aborted = true;
     m_printer->abort();
@@ -59,6 +66,8 @@ void QtPrintDevice::EndPage()
 
 void QtPrintDevice::EndDoc()
 {
+    if (Drawing())
+        m_glyphs.Draw(m_painter);
     if (m_painter.isActive())
         m_painter.end();
 }
@@ -73,9 +82,15 @@ void QtPrintDevice::TextOut(int x, int y, const std::string& text)
     if (!Drawing())
         return;
     const QString shown = ToDisplayText(text);
-    const QFontMetrics metrics(m_painter.font(), m_printer.get());
+    if (m_glyphs.Prepare(shown)) {
+        m_glyphs.Place(m_align == TextAlignment::Right ? x - m_glyphs.Width() : x, y + m_ascent);
+        return;
+    }
+    // Shaped text goes on the page after the lines gathered before it.
+    m_glyphs.Draw(m_painter);
+    const QFontMetrics metrics(m_font, m_printer.get());
     const int left = m_align == TextAlignment::Right ? x - metrics.horizontalAdvance(shown) : x;
-    m_painter.drawText(QPoint(left, y + metrics.ascent()), shown);
+    m_painter.drawText(QPoint(left, y + m_ascent), shown);
 }
 
 void QtPrintDevice::MoveTo(int x, int y)
@@ -85,15 +100,19 @@ void QtPrintDevice::MoveTo(int x, int y)
 
 void QtPrintDevice::LineTo(int x, int y)
 {
-    if (Drawing())
+    if (Drawing()) {
+        m_glyphs.Draw(m_painter);
         m_painter.drawLine(m_position, QPoint(x, y));
+    }
     m_position = QPoint(x, y);
 }
 
 TextSize QtPrintDevice::GetTextExtent(const std::string& text)
 {
     const QFontMetrics metrics(m_font, m_printer.get());
-    return {metrics.horizontalAdvance(ToDisplayText(text)), metrics.height()};
+    const QString shown = ToDisplayText(text);
+    // As wide as TextOut draws it.
+    return {m_glyphs.Prepare(shown) ? m_glyphs.Width() : metrics.horizontalAdvance(shown), metrics.height()};
 }
 
 int QtPrintDevice::PageWidth()

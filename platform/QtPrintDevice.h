@@ -4,6 +4,7 @@
 // (or into a PDF file).
 
 #include "platform/PrintDevice.h"
+#include "platform/QtPrintGlyphs.h"
 
 #include <QFont>
 #include <QPainter>
@@ -44,6 +45,10 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
     QFont m_font;
+    int m_ascent;
+    // Text that needs no shaping, gathered until the page ends or something
+    // else is drawn.
+    QtPrintGlyphs m_glyphs;
     std::function<bool()> m_abortProc;
     TextAlignment m_align = TextAlignment::Left;
     QPoint m_position;

@@ -51,14 +51,12 @@ TEST_F(QtPrintDeviceTest, MetricsComeFromThePrinterAndItsFixedPitchFont)
     const TextSize m = device->GetTextExtent("M");
     EXPECT_GT(m.cx, 0);
     EXPECT_GT(m.cy, 0);
-    // Columns made of spaces line up only when every character is as wide as "M".
-    const TextSize mmmm = device->GetTextExtent("MMMM");
-    EXPECT_GT(mmmm.cx, m.cx);
-    for (const char* text : {"i", " ", "1", "."})
-        EXPECT_EQ(device->GetTextExtent(text).cx, m.cx) << text;
-    for (const char* text : {"iiii", "    ", "1.50", "W.l:", "caf\xE9"}) {
+    // Columns made of spaces line up only when every character is as wide as
+    // "M"; the device draws on the grid of the page model, whose "M" is a
+    // whole number of device units.
+    for (const char* text : {"MMMM", "iiii", "    ", "1.50", "W.l:", "caf\xE9"}) {
         const TextSize size = device->GetTextExtent(text);
-        EXPECT_EQ(size.cx, mmmm.cx) << text;
+        EXPECT_EQ(size.cx, 4 * m.cx) << text;
         EXPECT_EQ(size.cy, m.cy) << text;
     }
 }

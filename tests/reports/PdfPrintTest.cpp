@@ -117,8 +117,9 @@ std::vector<std::pair<int, int>> DateColumns(const std::string& text)
 }
 
 // Names of different lengths, one with a letter of two bytes, hours of
-// different widths over two days; no row rounds to 0.00, so that the file and
-// the paper show the same rows.
+// different widths over two days, and a name with a letter that the
+// fixed-pitch font lacks (a capital sharp s); no row rounds to 0.00, so that
+// the file and the paper show the same rows.
 std::unique_ptr<CDatabase> MakeColumnsDatabase()
 {
     auto db = std::make_unique<CDatabase>("Columns");
@@ -130,6 +131,8 @@ std::unique_ptr<CDatabase> MakeColumnsDatabase()
     test::AddProject(*db, "Idle");
     CProject& long_ = test::AddProject(*db, "A much longer project name");
     test::AddSession(long_, Local(2026, 12, 2, 6, 0), Local(2026, 12, 2, 7, 0), "early");
+    CProject& gross = test::AddProject(*db, "GRO\xE1\xBA\x9E");
+    test::AddSession(gross, Local(2026, 12, 2, 21, 0), Local(2026, 12, 2, 23, 6), "late");
     db->m_periodStart = Local(2026, 11, 1, 0, 0);
     db->m_periodEnd = Local(2026, 12, 31, 0, 0);
     return db;
@@ -188,16 +191,22 @@ TEST_F(PdfPrintTest, DumpReadsBack)
 }
 
 // On paper the aggregate and daily reports line their columns up with spaces:
-// read back in character columns they show the rows of the text file, every
-// name starting in one column and every number ending in one, and the dates
-// of "to" under those of "from".
-class PdfColumnsTest : public PdfPrintTest, public ::testing::WithParamInterface<ReportKind> {};
+// read back in character columns they show the rows of the text file, the
+// names in the column of the page model (3 or 0 widths of "M"), every number
+// ending in one column, and the dates of "to" under those of "from".
+struct ColumnsCase {
+    ReportKind kind;
+    const char* name;
+    int nameColumn;
+};
+
+class PdfColumnsTest : public PdfPrintTest, public ::testing::WithParamInterface<ColumnsCase> {};
 
 TEST_P(PdfColumnsTest, KeepTheColumnsOfTheTextFile)
 {
     auto db = MakeColumnsDatabase();
-    const std::string file = Written(GetParam(), *db);
-    const std::string paper = Printed(GetParam(), *db);
+    const std::string file = Written(GetParam().kind, *db);
+    const std::string paper = Printed(GetParam().kind, *db);
     EXPECT_TRUE(prompts.messages.empty());
 
     const std::vector<HoursRow> fileRows = FileRows(file);
@@ -208,8 +217,8 @@ TEST_P(PdfColumnsTest, KeepTheColumnsOfTheTextFile)
         const bool total = fileRows[i].label.rfind("Total ", 0) == 0;
         if (!total) {
             EXPECT_EQ(paperRows[i].label, fileRows[i].label) << paper;
-            EXPECT_EQ(paperRows[i].labelColumn, paperRows[0].labelColumn) << paperRows[i].label << "\n" << paper;
         }
+        EXPECT_EQ(paperRows[i].labelColumn, total ? 0 : GetParam().nameColumn) << paperRows[i].label << "\n" << paper;
         EXPECT_EQ(paperRows[i].hours, fileRows[i].hours) << paperRows[i].label;
         EXPECT_EQ(paperRows[i].hoursEnd, paperRows[0].hoursEnd) << paperRows[i].label << "\n" << paper;
     }
@@ -220,13 +229,12 @@ TEST_P(PdfColumnsTest, KeepTheColumnsOfTheTextFile)
         EXPECT_EQ(to, from) << paper;
 }
 
-std::string KindName(const ::testing::TestParamInfo<ReportKind>& kind)
-{
-    return kind.param == ReportKind::Aggregate ? "Aggregate" : "Daily";
-}
+std::string CaseName(const ::testing::TestParamInfo<ColumnsCase>& info) { return info.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(Reports, PdfColumnsTest, ::testing::Values(ReportKind::Aggregate, ReportKind::Daily),
-                         KindName);
+INSTANTIATE_TEST_SUITE_P(Reports, PdfColumnsTest,
+                         ::testing::Values(ColumnsCase{ReportKind::Aggregate, "Aggregate", 3},
+                                           ColumnsCase{ReportKind::Daily, "Daily", 0}),
+                         CaseName);
 
 } // namespace
 } // namespace hb
