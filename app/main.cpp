@@ -9,8 +9,13 @@
 #include <QApplication>
 #include <QSessionManager>
 
+#include <csignal>
+
 int main(int argc, char** argv)
 {
+    // A save that would grow a file beyond the size limit is then refused
+    // with EFBIG and shows its message, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     QApplication::setApplicationName(hb::kApplicationName);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -43,13 +43,20 @@ struct SaveOptions {
     bool syncToDisk = true;
 };
 
-// Writes the database to path so that a failure never leaves a half-written
-// file: the archive goes to a new file in the same folder, which replaces the
-// database file only once complete; the replaced file becomes the ".BAK" copy.
-// An existing file keeps its permission bits; a symbolic link is saved through
-// to the file it points at, with the backup beside that file. On failure the
+// Writes the database to path so that the path always names a complete
+// database (the current one, then the new one) and the ".BAK" name a complete
+// backup (the previous one, then the current one), also when the process is
+// killed at any point: the archive goes to a new hidden file in the same
+// folder, which replaces the database file only once complete; the replaced
+// file becomes the ".BAK" copy. Hidden files left by an earlier save of the
+// same database that was killed are removed. An existing file keeps its
+// permission bits, and its owner and group as far as the process may set
+// them; a symbolic link is saved through to the file it points at, with the
+// backup beside that file. On failure (running out of memory included) the
 // database file and its backup stay as they were and one "FYI" message names
 // the file and the cause. True if the database was written completely.
+// A file that grows beyond the size limit is a failure like a full disk only
+// where the program ignores SIGXFSZ, as both programs do.
 bool SaveDatabaseFile(const std::string& path, const CDatabase& database, MessageSink& messages,
                       const SaveOptions& options = {});
 

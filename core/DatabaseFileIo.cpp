@@ -46,6 +46,23 @@ int WriteAll(int fd, std::string_view bytes)
     return 0;
 }
 
+int CopyAll(int from, int to)
+{
+    char block[65536];
+    for (;;) {
+        const ssize_t n = ::read(from, block, sizeof block);
+        if (n == 0)
+            return 0;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (const int error = WriteAll(to, std::string_view(block, static_cast<std::size_t>(n))))
+            return error;
+    }
+}
+
 int SyncFolder(const std::string& folder)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -92,6 +109,7 @@ std::string PlainSystemError(int error)
 {
     switch (error) {
     case ENOSPC: return "the disk is full";
+    case ENOMEM: return "there is not enough memory";
     case EDQUOT: return "the disk quota is used up";
     case EFBIG: return "the file would grow beyond the size allowed";
     case EACCES:

@@ -13,6 +13,8 @@ namespace hb {
 int ReadAll(int fd, std::string& bytes, std::size_t sizeHint);
 // Writes all bytes, resuming after interruptions and short writes.
 int WriteAll(int fd, std::string_view bytes);
+// Copies everything from one descriptor to its end into another.
+int CopyAll(int from, int to);
 // Flushes a folder's entries (a rename in it) to the disk.
 int SyncFolder(const std::string& folder);
 

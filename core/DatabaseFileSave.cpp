@@ -2,10 +2,11 @@
 
 #include "ArchiveRecords.h"
 #include "DatabaseFileIo.h"
+#include "SaveTempFiles.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,35 +40,166 @@ bool Exists(const std::string& path)
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-// Writes the bytes to a new file beside target, created with the umask's
-// permissions, or with those of the file it replaces when there is one, and
-// gives its name. On failure the new file is gone and the errno is given.
-int WriteNewFile(const std::string& target, std::string_view bytes, const struct stat* replaced, bool sync,
-                 std::string& newPath)
+// The file a save replaces: the one the path names after its links, whether
+// it exists, and its backup's name.
+struct SaveTarget {
+    std::string path;
+    std::string folder;
+    std::string backup;
+    bool exists = false;
+    struct stat info {};
+    // A database file named like its own backup ("X.BAK") cannot keep one.
+    bool KeepsBackup() const { return exists && backup != path; }
+};
+
+int FindTarget(const std::string& path, SaveTarget& target, std::string& cause)
 {
-    static unsigned counter = 0;
-    // A short hidden name, so that a database name near the longest allowed
-    // still leaves room for it.
-    const std::string stem = FolderOf(target) + "/.hourbook-save-" + std::to_string(::getpid()) + "-";
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        newPath = stem + std::to_string(counter++);
-        fd = ::open(newPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return errno;
+    if (const int error = ResolveLinks(path, target.path)) {
+        cause = PlainSystemError(error);
+        return error;
     }
-    if (fd < 0)
-        return EEXIST;
-    int error = WriteAll(fd, bytes);
-    if (!error && replaced && ::fchmod(fd, replaced->st_mode & 07777) != 0)
+    target.folder = FolderOf(target.path);
+    target.backup = BackupNameFor(target.path);
+    target.exists = ::stat(target.path.c_str(), &target.info) == 0;
+    if (target.exists && !S_ISREG(target.info.st_mode)) {
+        cause = S_ISDIR(target.info.st_mode) ? PlainSystemError(EISDIR) : "it is not a file";
+        return EINVAL;
+    }
+    return 0;
+}
+
+// Gives a new file the owner, group and permission bits of the file it
+// replaces. The owner and group are kept as far as this process may set
+// them (a save by root leaves a user's file the user's); the permission bits
+// are set after them, as a change of owner may clear set-id bits.
+int KeepOwnerAndMode(int fd, const struct stat& replaced)
+{
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0)
+        static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid));
+    return ::fchmod(fd, replaced.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+// Writes the bytes to a new locked file beside the target, with the owner
+// and mode of the file it replaces, and flushes it to the disk. On failure
+// the new file is gone and the errno is given.
+int WriteNewFile(const SaveTarget& target, const std::string& key, std::string_view bytes, bool sync,
+                 LockedSaveFile& file)
+{
+    if (const int error = CreateLockedSaveFile(target.folder, key, file))
+        return error;
+    int error = WriteAll(file.Fd(), bytes);
+    if (!error && target.exists)
+        error = KeepOwnerAndMode(file.Fd(), target.info);
+    if (!error && sync && ::fsync(file.Fd()) != 0)
         error = errno;
-    if (!error && sync && ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && !error)
-        error = errno;
-    if (error)
-        ::unlink(newPath.c_str());
+    if (error) {
+        ::unlink(file.Path().c_str());
+        file.Close();
+    }
     return error;
+}
+
+// Copies the current database file to a new file, for a file system that
+// has no hard links.
+int CopyCurrentFile(const SaveTarget& target, const std::string& copy, bool sync)
+{
+    const int from = ::open(target.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0)
+        return errno;
+    const int to = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (to < 0) {
+        const int error = errno;
+        ::close(from);
+        return error;
+    }
+    int error = CopyAll(from, to);
+    if (!error)
+        error = KeepOwnerAndMode(to, target.info);
+    if (!error && sync && ::fsync(to) != 0)
+        error = errno;
+    if (::close(to) != 0 && !error)
+        error = errno;
+    ::close(from);
+    if (error)
+        ::unlink(copy.c_str());
+    return error;
+}
+
+// Gives the current database file a second name that becomes the backup
+// once the new file is in place: a hard link, or a copy where links are
+// not possible. The old backup stays until then.
+bool LinkCurrentFile(const SaveTarget& target, const std::string& link, bool sync, MessageSink& messages)
+{
+    if (::link(target.path.c_str(), link.c_str()) == 0 || CopyCurrentFile(target, link, sync) == 0)
+        return true;
+    Show(messages, "Couldn't rename database file to .BAK file?");
+    return false;
+}
+
+// Puts the link to the replaced file in the backup's place, replacing the
+// old backup in one step. When that fails the old backup stays, and the
+// messages are those of a backup that could not be removed or renamed.
+void RotateBackup(const SaveTarget& target, const std::string& link, MessageSink& messages)
+{
+    if (::rename(link.c_str(), target.backup.c_str()) == 0)
+        return;
+    ::unlink(link.c_str());
+    if (Exists(target.backup))
+        Show(messages, "Couldn't remove old .BAK file?");
+    Show(messages, "Couldn't rename database file to .BAK file?");
+}
+
+bool SaveSteps(const std::string& path, const CDatabase& database, MessageSink& messages,
+               const SaveOptions& options)
+{
+    std::string bytes;
+    try {
+        bytes = WriteDatabaseArchive(database);
+    } catch (const ArchiveError& error) {
+        ShowSaveFailure(messages, path, WriteFailureCause(error.GetCause()));
+        return false;
+    }
+
+    SaveTarget target;
+    std::string cause;
+    if (FindTarget(path, target, cause)) {
+        ShowSaveFailure(messages, path, cause);
+        return false;
+    }
+    const std::string key = SaveFileKey(target.path);
+    RemoveStaleSaveFiles(target.folder, key);
+
+    LockedSaveFile newFile;
+    if (const int error = WriteNewFile(target, key, bytes, options.syncToDisk, newFile)) {
+        ShowSaveFailure(messages, path, PlainSystemError(error));
+        return false;
+    }
+    // Until the new file is renamed onto the path, the path holds the
+    // current file and the backup name the previous one; after it the path
+    // holds the new file, and the backup name the previous one until the
+    // link to the replaced file takes its place.
+    const std::string link = newFile.BackupLinkPath();
+    const bool linked = target.KeepsBackup() && LinkCurrentFile(target, link, options.syncToDisk, messages);
+    if (::rename(newFile.Path().c_str(), target.path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(newFile.Path().c_str());
+        if (linked)
+            ::unlink(link.c_str());
+        ShowSaveFailure(messages, path, PlainSystemError(error));
+        return false;
+    }
+    if (linked)
+        RotateBackup(target, link, messages);
+    newFile.Close();
+
+    if (options.syncToDisk) {
+        // The new file is in place, but a power cut could still undo the renames.
+        if (const int error = SyncFolder(target.folder)) {
+            Show(messages, "File " + path + " was saved but may not be on the disk yet: " + PlainSystemError(error) + ".");
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -83,59 +215,14 @@ std::string BackupNameFor(const std::string& path)
 bool SaveDatabaseFile(const std::string& path, const CDatabase& database, MessageSink& messages,
                       const SaveOptions& options)
 {
-    std::string bytes;
     try {
-        bytes = WriteDatabaseArchive(database);
-    } catch (const ArchiveError& error) {
-        ShowSaveFailure(messages, path, WriteFailureCause(error.GetCause()));
+        return SaveSteps(path, database, messages, options);
+    } catch (const std::bad_alloc&) {
+        // Memory ran out before anything was renamed: the database file and its
+        // backup are as they were; a new file left behind goes with the next save.
+        ShowSaveFailure(messages, path, PlainSystemError(ENOMEM));
         return false;
     }
-
-    std::string target;
-    if (const int error = ResolveLinks(path, target)) {
-        ShowSaveFailure(messages, path, PlainSystemError(error));
-        return false;
-    }
-    struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode)) {
-        ShowSaveFailure(messages, path, S_ISDIR(existing.st_mode) ? PlainSystemError(EISDIR) : "it is not a file");
-        return false;
-    }
-
-    std::string newPath;
-    if (const int error = WriteNewFile(target, bytes, exists ? &existing : nullptr, options.syncToDisk, newPath)) {
-        ShowSaveFailure(messages, path, PlainSystemError(error));
-        return false;
-    }
-
-    const std::string backup = BackupNameFor(target);
-    bool rotated = false;
-    // A database file named like its own backup ("X.BAK") cannot keep one.
-    if (exists && backup != target) {
-        if (Exists(backup) && ::unlink(backup.c_str()) != 0)
-            Show(messages, "Couldn't remove old .BAK file?");
-        if (::rename(target.c_str(), backup.c_str()) == 0)
-            rotated = true;
-        else
-            Show(messages, "Couldn't rename database file to .BAK file?");
-    }
-    if (::rename(newPath.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(newPath.c_str());
-        if (rotated)
-            ::rename(backup.c_str(), target.c_str());
-        ShowSaveFailure(messages, path, PlainSystemError(error));
-        return false;
-    }
-    if (options.syncToDisk) {
-        // The new file is in place, but a power cut could still undo the rename.
-        if (const int error = SyncFolder(FolderOf(target))) {
-            Show(messages, "File " + path + " was saved but may not be on the disk yet: " + PlainSystemError(error) + ".");
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace hb

@@ -9,6 +9,7 @@ packages=(
   dbus dbus-bin libglib2.0-bin
   xvfb xauth poppler-utils locales
   fonts-dejavu-core
+  strace
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "core/ArchiveRecords.h"
 #include "core/Clock.h"
 #include "core/DatabaseFile.h"
+#include "core/SaveTempFiles.h"
 #include "tests/core/ArchiveTestData.h"
 #include "tests/core/ScriptedPrompts.h"
 #include "tests/core/TempFolder.h"
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <set>
@@ -98,6 +100,55 @@ TEST_F(DatabaseFileTest, ExistingFileKeepsItsPermissionBits)
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     ASSERT_TRUE(SaveDatabaseFile(path, CDatabase("x"), messages));
     EXPECT_EQ(ModeOf(path), 0640u);
+}
+
+TEST_F(DatabaseFileTest, SaveByRootLeavesTheOwnerAndGroupOfTheFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    const std::string path = folder.File("work.tim");
+    WriteBytes(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 06640), 0);
+    ASSERT_TRUE(SaveDatabaseFile(path, CDatabase("x"), messages));
+    for (const std::string& file : {path, BackupNameFor(path)}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, 65534u) << file;
+        EXPECT_EQ(info.st_gid, 65534u) << file;
+        EXPECT_EQ(info.st_mode & 07777, 06640u) << file;
+    }
+}
+
+TEST_F(DatabaseFileTest, SaveRemovesWhatEarlierSavesOfTheSameDatabaseLeft)
+{
+    const std::string path = folder.File("work.tim");
+    const std::string key = SaveFileKey(path);
+    ASSERT_TRUE(SaveDatabaseFile(path, CDatabase("first"), messages));
+    // Left by a killed save: a new file and the link that was to become the backup.
+    LockedSaveFile killed;
+    ASSERT_EQ(CreateLockedSaveFile(folder.Path().string(), key, killed), 0);
+    ASSERT_EQ(::link(path.c_str(), killed.BackupLinkPath().c_str()), 0);
+    killed.Close();
+    // Of a save that runs at this moment in another process: its lock is held.
+    LockedSaveFile running;
+    ASSERT_EQ(CreateLockedSaveFile(folder.Path().string(), key, running), 0);
+    ASSERT_EQ(::link(path.c_str(), running.BackupLinkPath().c_str()), 0);
+    const int otherProcess = ::open(running.Path().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(otherProcess, 0);
+    running.Close();
+    ASSERT_EQ(::flock(otherProcess, LOCK_EX | LOCK_NB), 0);
+    // Of another database in the same folder.
+    LockedSaveFile other;
+    ASSERT_EQ(CreateLockedSaveFile(folder.Path().string(), SaveFileKey(folder.File("other.tim")), other), 0);
+    other.Close();
+
+    ASSERT_TRUE(SaveDatabaseFile(path, CDatabase("second"), messages));
+    EXPECT_TRUE(messages.messages.empty());
+    const auto name = [](const std::string& file) { return fs::path(file).filename().string(); };
+    EXPECT_EQ(FolderNames(), (std::set<std::string>{"work.tim", "work.BAK", name(running.Path()),
+                                                    name(running.BackupLinkPath()), name(other.Path())}));
+    ::close(otherProcess);
 }
 
 TEST_F(DatabaseFileTest, SymbolicLinkSavesThroughToItsFile)

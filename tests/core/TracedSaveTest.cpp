@@ -1,0 +1,206 @@
+// A save watched from outside by strace: killed at the start of each of its
+// system calls in turn, and with single calls failing. The save runs in
+// hourbook_save_driver, between two marker calls that the trace shows.
+
+#include "core/ArchiveRecords.h"
+#include "core/DatabaseFile.h"
+#include "tests/core/ArchiveTestData.h"
+#include "tests/core/ChildProcess.h"
+#include "tests/core/ScriptedPrompts.h"
+#include "tests/core/TempFolder.h"
+
+#include <csignal>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+namespace hb {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+
+// One system call of the save: its name as strace gives it, and how many
+// calls of that name the driver had made up to it, counting from its start
+// (strace's when=).
+struct SaveCall {
+    std::string name;
+    int occurrence;
+};
+
+// The calls between the driver's two markers in a trace written with -o.
+std::vector<SaveCall> SaveCalls(const std::string& trace)
+{
+    std::vector<SaveCall> calls;
+    std::map<std::string, int> seen;
+    bool inSave = false;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t paren = line.find('(');
+        if (paren == std::string::npos || paren == 0 || line.find(' ') < paren)
+            continue; // signals, exits, resumed calls
+        const std::string name = line.substr(0, paren);
+        const int occurrence = ++seen[name];
+        if (line.starts_with("write(-1, \"save begins\""))
+            inSave = true;
+        else if (line.starts_with("write(-1, \"save ends\""))
+            break;
+        else if (inSave)
+            calls.push_back({name, occurrence});
+    }
+    return calls;
+}
+
+class TracedSaveTest : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    test::TempFolder outputs;
+    std::string path = folder.File("work.tim");
+    std::string backup = folder.File("work.BAK");
+    const std::string older = WriteDatabaseArchive(CDatabase("older"));
+    const std::string old = WriteDatabaseArchive(CDatabase("old"));
+    const std::string saved = WriteDatabaseArchive(CDatabase("new"));
+
+    // The database file holds "old" and its backup "older"; nothing else.
+    void PrepareFiles()
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove_all(entry.path());
+        test::WriteBytes(backup, older);
+        test::WriteBytes(path, old);
+        ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    }
+
+    // Saves the database "new" over the file in the driver under strace
+    // with the given options.
+    test::ChildRun SaveNewUnderStrace(const std::vector<std::string>& straceOptions)
+    {
+        std::vector<std::string> args{"strace", "-qq"};
+        args.insert(args.end(), straceOptions.begin(), straceOptions.end());
+        args.insert(args.end(), {HOURBOOK_SAVE_DRIVER, path, "new"});
+        // The leak check at exit cannot run in a traced process.
+        return test::RunChild(args, outputs.File("out"), {"ASAN_OPTIONS=detect_leaks=0"});
+    }
+
+    std::vector<SaveCall> TraceOneSave()
+    {
+        PrepareFiles();
+        const std::string trace = outputs.File("trace");
+        const test::ChildRun run = SaveNewUnderStrace({"-o", trace});
+        EXPECT_TRUE(run.Exited(0)) << run.out;
+        return SaveCalls(ReadBytes(trace));
+    }
+
+    std::set<std::string> FolderNames() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+};
+
+TEST_F(TracedSaveTest, KilledAtAnyCallLeavesCompleteFilesThatTheNextSaveTidies)
+{
+    const std::vector<SaveCall> calls = TraceOneSave();
+    ASSERT_FALSE(calls.empty()) << "the trace shows no call between the markers";
+    std::set<std::string> pathStates;
+    std::set<std::string> backupStates;
+    for (const SaveCall& call : calls) {
+        SCOPED_TRACE(call.name + " #" + std::to_string(call.occurrence));
+        PrepareFiles();
+        const test::ChildRun run = SaveNewUnderStrace(
+            {"-o", "/dev/null", "-e", "inject=" + call.name + ":signal=KILL:when=" + std::to_string(call.occurrence)});
+        EXPECT_TRUE(run.KilledBy(SIGKILL)) << "status " << run.status;
+
+        const std::string atPath = ReadBytes(path);
+        const std::string atBackup = ReadBytes(backup);
+        EXPECT_TRUE(atPath == old || atPath == saved);
+        EXPECT_TRUE(atBackup == older || atBackup == old);
+        pathStates.insert(atPath == old ? "old" : "new");
+        backupStates.insert(atBackup == older ? "older" : "old");
+
+        test::ScriptedPrompts messages;
+        ASSERT_TRUE(SaveDatabaseFile(path, CDatabase("later"), messages));
+        EXPECT_TRUE(messages.messages.empty());
+        EXPECT_EQ(FolderNames(), (std::set<std::string>{"work.tim", "work.BAK"}));
+        EXPECT_EQ(ReadBytes(backup), atPath);
+    }
+    // The kills fell before, between and after the two renames.
+    EXPECT_EQ(pathStates, (std::set<std::string>{"old", "new"}));
+    EXPECT_EQ(backupStates, (std::set<std::string>{"older", "old"}));
+}
+
+// A system call of the save that fails: the n-th call within the save whose
+// name begins with callPrefix.
+struct FailedCall {
+    const char* label;
+    const char* callPrefix;
+    int nth;
+    const char* error;
+    int exitCode;
+    std::vector<std::string> messages; // "%s" stands for the path
+    const char* pathHolds;               // "old" or "new"
+    const char* backupHolds;             // "older" or "old"
+};
+
+void PrintTo(const FailedCall& c, std::ostream* os) { *os << c.label; }
+
+class FailedCallTest : public TracedSaveTest, public ::testing::WithParamInterface<FailedCall> {};
+
+TEST_P(FailedCallTest, LeavesTheFilesTheMessagesSay)
+{
+    const FailedCall& c = GetParam();
+    const std::vector<SaveCall> calls = TraceOneSave();
+    int seen = 0;
+    const SaveCall* target = nullptr;
+    for (const SaveCall& call : calls)
+        if (call.name.starts_with(c.callPrefix) && ++seen == c.nth && !target)
+            target = &call;
+    ASSERT_NE(target, nullptr) << "the save makes no call " << c.callPrefix << " #" << c.nth;
+
+    PrepareFiles();
+    const test::ChildRun run = SaveNewUnderStrace({"-o", "/dev/null", "-e",
+                                                   "inject=" + target->name + ":error=" + c.error +
+                                                       ":when=" + std::to_string(target->occurrence)});
+    EXPECT_TRUE(run.Exited(c.exitCode)) << "status " << run.status << "\n" << run.out;
+    std::string expected;
+    for (std::string text : c.messages) {
+        if (const std::size_t at = text.find("%s"); at != std::string::npos)
+            text.replace(at, 2, path);
+        expected += text + "\n";
+    }
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(ReadBytes(path), std::string(c.pathHolds) == "old" ? old : saved);
+    EXPECT_EQ(ReadBytes(backup), std::string(c.backupHolds) == "older" ? older : old);
+    EXPECT_EQ(FolderNames(), (std::set<std::string>{"work.tim", "work.BAK"}));
+    struct stat info {};
+    ASSERT_EQ(::stat(backup.c_str(), &info), 0);
+    if (std::string(c.backupHolds) == "old") {
+        EXPECT_EQ(info.st_mode & 07777, 0640u) << "the backup is the replaced file, with its mode";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, FailedCallTest,
+    ::testing::Values(
+        FailedCall{"DiskFullWhileWriting", "write", 1, "ENOSPC", 1, {"File %s was not saved: the disk is full."},
+                   "old", "older"},
+        FailedCall{"FlushFails", "fsync", 1, "EIO", 1,
+                   {"File %s was not saved: the disk reported an input/output error."}, "old", "older"},
+        FailedCall{"FinalRenameFails", "rename", 1, "EACCES", 1, {"File %s was not saved: permission was denied."},
+                   "old", "older"},
+        FailedCall{"NoHardLinksCopiesTheBackup", "link", 1, "EPERM", 0, {}, "new", "old"},
+        FailedCall{"BackupCannotBeReplaced", "rename", 2, "EBUSY", 0,
+                   {"Couldn't remove old .BAK file?", "Couldn't rename database file to .BAK file?"}, "new", "older"},
+        FailedCall{"FolderFlushFails", "fsync", 2, "EIO", 1,
+                   {"File %s was saved but may not be on the disk yet: the disk reported an input/output error."},
+                   "new", "old"}),
+    [](const ::testing::TestParamInfo<FailedCall>& param) { return std::string(param.param.label); });
+
+} // namespace
+} // namespace hb
