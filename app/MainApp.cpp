@@ -43,7 +43,7 @@ bool CMainApp::InitInstance()
         if (m_pMainWindow->OpenDatabaseInWindow())
             m_pMainWindow->UpdateCommandStates();
         else if (const int error = m_pMainWindow->ReadFailure())
-            ShowMessage(FileOpenErrorMessage(path, error));
+            ShowMessage(ReadFailureMessage(path, error));
     } else {
         ShowMessage({"There is no database file name saved in your hourbook.ini file. You will need to use \"New\" "
                      "or \"Open\" from the \"File\" menu",

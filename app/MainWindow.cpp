@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 
 #include "core/DatabaseFile.h"
+#include "core/DatedBackups.h"
 #include "platform/Desktop.h"
 #include "platform/DisplayText.h"
 #include "platform/Icons.h"
@@ -26,6 +27,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+
+#include <new>
 
 namespace hb {
 namespace {
@@ -173,7 +176,8 @@ bool CMainWindow::OpenDatabaseInWindow()
     OpenedDatabase opened;
     if (m_pGuard->BeforeRead(m_databasePath))
         opened = OpenDatabaseFile(m_databasePath, m_prompts);
-    m_nReadFailure = opened.outcome == OpenOutcome::ReadFailed ? opened.systemError : 0;
+    const bool failedToRead = opened.outcome == OpenOutcome::ReadFailed || opened.outcome == OpenOutcome::OutOfMemory;
+    m_nReadFailure = failedToRead ? opened.systemError : 0;
     m_pDatabase = std::move(opened.database);
     m_pGuard->AfterRead(m_pDatabase != nullptr);
     if (!m_pDatabase) {
@@ -249,7 +253,7 @@ bool CMainWindow::SaveDatabase()
 {
     if (!m_pGuard->BeforeSave(m_databasePath))
         return false;
-    const bool saved = SaveDatabaseFile(m_databasePath, *m_pDatabase, m_prompts);
+    const bool saved = SaveWithDatedBackup(m_databasePath, *m_pDatabase, m_prompts);
     m_pGuard->AfterSave(m_databasePath);
     return saved;
 }
@@ -276,8 +280,21 @@ void CMainWindow::UpdateIconLabel()
 
 void CMainWindow::RunCommand(int id)
 {
-    if (const CommandHandler handler = FindCommand(id))
-        m_pGuard->RunCommand([this, handler] { handler(*this); }, id == kIdPunchIn || id == kIdPunchOut);
+    const CommandHandler handler = FindCommand(id);
+    if (!handler)
+        return;
+    // Memory running out where a command does not handle it ends the command
+    // with the message, never the program. The operations that change the
+    // database either finish or leave it as it was.
+    m_pGuard->RunCommand(
+        [this, handler] {
+            try {
+                handler(*this);
+            } catch (const std::bad_alloc&) {
+                m_prompts.ShowMessage(OutOfMemoryMessage());
+            }
+        },
+        id == kIdPunchIn || id == kIdPunchOut);
 }
 
 void CMainWindow::SetReminderInterval(std::int32_t seconds)

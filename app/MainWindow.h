@@ -45,7 +45,7 @@ public:
     bool OpenDatabaseInWindow();
     // The system's error number when the last OpenDatabaseInWindow failed in
     // the middle of reading the file (a failure it leaves to its caller to
-    // report), else 0.
+    // report; ENOMEM when memory ran out), else 0.
     int ReadFailure() const { return m_nReadFailure; }
     void FillProjectList();
     void UpdateCommandStates() override;

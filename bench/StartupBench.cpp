@@ -40,7 +40,7 @@ namespace {
 
 constexpr int kPunches = 50;
 
-// A settings folder of its own, naming the full-size database file.
+// A settings and data folder of its own, naming the full-size database file.
 class BenchFolder {
 public:
     BenchFolder()
@@ -49,6 +49,7 @@ public:
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(m_root);
         ::setenv("XDG_CONFIG_HOME", m_root.c_str(), 1);
+        ::setenv("XDG_DATA_HOME", m_root.c_str(), 1);
         QtDesktop silent;
         std::unique_ptr<CDatabase> database = MakeFullSizeDatabase();
         m_fullSize = Write("full.tim", *database, silent);

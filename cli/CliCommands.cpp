@@ -2,6 +2,7 @@
 #include "QueryCommand.h"
 
 #include <algorithm>
+#include <new>
 #include <ostream>
 #include <stdexcept>
 
@@ -29,6 +30,27 @@ void PrintOverview(std::ostream& out)
             << command.summary << "\n";
 }
 
+int RunCliCommand(Args args, CliIo& io)
+{
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        PrintOverview(args.empty() ? io.err : io.out);
+        return args.empty() ? kExitBadArguments : kExitOk;
+    }
+    for (const CliCommand& command : kCommands) {
+        if (command.name != args[0])
+            continue;
+        const Args rest = args.subspan(1);
+        if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
+            PrintUsage(command, io.out);
+            return kExitOk;
+        }
+        return command.run(rest, io);
+    }
+    io.err << "hourbook-cli: unknown command \"" << args[0] << "\"\n";
+    PrintOverview(io.err);
+    return kExitBadArguments;
+}
+
 } // namespace
 
 std::span<const CliCommand> CliCommands() { return kCommands; }
@@ -51,23 +73,14 @@ void PrintUsage(const CliCommand& command, std::ostream& out)
 
 int RunCli(Args args, CliIo& io)
 {
-    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-        PrintOverview(args.empty() ? io.err : io.out);
-        return args.empty() ? kExitBadArguments : kExitOk;
+    // Memory running out anywhere ends the command with a message and the
+    // status of an unreadable database, never with an abort.
+    try {
+        return RunCliCommand(args, io);
+    } catch (const std::bad_alloc&) {
+        io.err << "hourbook-cli: out of memory\n";
+        return kExitUnreadable;
     }
-    for (const CliCommand& command : kCommands) {
-        if (command.name != args[0])
-            continue;
-        const Args rest = args.subspan(1);
-        if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
-            PrintUsage(command, io.out);
-            return kExitOk;
-        }
-        return command.run(rest, io);
-    }
-    io.err << "hourbook-cli: unknown command \"" << args[0] << "\"\n";
-    PrintOverview(io.err);
-    return kExitBadArguments;
 }
 
 } // namespace hb::cli

@@ -30,7 +30,9 @@ std::unique_ptr<CDatabase> LoadCliDatabase(const CliOptions& options, CliIo& io,
     ErrorStream messages(io.err);
     OpenedDatabase opened = OpenDatabaseFile(path, messages);
     if (opened.outcome != OpenOutcome::Opened) {
-        if (opened.outcome == OpenOutcome::ReadFailed) {
+        if (opened.outcome == OpenOutcome::OutOfMemory) {
+            io.err << "There is not enough memory to read " << path << ".\n";
+        } else if (opened.outcome == OpenOutcome::ReadFailed) {
             char text[64];
             std::snprintf(text, sizeof text, "returned 0x%x.", static_cast<unsigned>(opened.systemError));
             io.err << "Opening " << path << " " << text << "\n";

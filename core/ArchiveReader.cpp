@@ -17,10 +17,36 @@ ArchiveReader::ArchiveReader(std::string_view bytes) : m_bytes(bytes)
     m_items.reserve(std::min<std::size_t>(bytes.size() / 2, kFirstNumberOverLimit));
 }
 
+ArchiveReader::ArchiveReader(ArchiveSource& source) : m_source(&source) {}
+
+void ArchiveReader::Fill(std::size_t count)
+{
+    if (!m_source)
+        throw ArchiveError(ArchiveError::EndOfData);
+    // The bytes taken so far are dropped; those not yet taken move to the
+    // front, and the source fills the room behind them.
+    constexpr std::size_t kBlock = 65536;
+    std::size_t held = m_bytes.size() - m_position;
+    m_buffer.erase(0, m_position);
+    m_taken += m_position;
+    m_position = 0;
+    m_buffer.resize(std::max(count, kBlock));
+    while (held < count) {
+        const std::size_t read = m_source->Read(m_buffer.data() + held, m_buffer.size() - held);
+        if (read == 0)
+            break;
+        held += read;
+    }
+    m_buffer.resize(held);
+    m_bytes = m_buffer;
+    if (held < count)
+        throw ArchiveError(ArchiveError::EndOfData);
+}
+
 const unsigned char* ArchiveReader::Take(std::size_t count)
 {
     if (m_bytes.size() - m_position < count)
-        throw ArchiveError(ArchiveError::EndOfData);
+        Fill(count);
     const auto* at = reinterpret_cast<const unsigned char*>(m_bytes.data()) + m_position;
     m_position += count;
     return at;

@@ -1,7 +1,9 @@
 #pragma once
-// Decodes a database archive from bytes in memory. Every read checks that the
-// bytes are there (ArchiveError EndOfData otherwise) and nothing is allocated
-// ahead of the bytes that hold it, so any input is safe to read.
+// Decodes a database archive from bytes in memory, or from a source that
+// hands out bytes as the reader asks for them (a file), so that only what the
+// archive takes is read and the bytes after it never are. Every read checks
+// that the bytes are there (ArchiveError EndOfData otherwise) and nothing is
+// allocated ahead of the bytes that hold it, so any input is safe to read.
 //
 // Object references come in three positions:
 // - the root of the file, which must be a CDatabase or null;
@@ -31,9 +33,21 @@ class CDatabase;
 class CProject;
 class CSession;
 
+// Where a reader gets its bytes from, a block at a time.
+class ArchiveSource {
+public:
+    virtual ~ArchiveSource() = default;
+    // Puts up to room of the next bytes at into and gives how many; 0 at the
+    // end. A failure of the source is thrown and passes through the reader.
+    virtual std::size_t Read(char* into, std::size_t room) = 0;
+};
+
 class ArchiveReader {
 public:
     explicit ArchiveReader(std::string_view bytes);
+    // Holds at most one block (64 KiB) or one item beyond it, whichever is
+    // larger, of the source's bytes at a time.
+    explicit ArchiveReader(ArchiveSource& source);
 
     std::uint16_t ReadU16();
     std::int16_t ReadI16();
@@ -48,7 +62,8 @@ public:
     CProject* ReadProjectReference();
     CSession* ReadSessionReference();
 
-    std::size_t Position() const { return m_position; }
+    // Bytes taken from the start.
+    std::size_t Position() const { return m_taken + m_position; }
 
 private:
     struct Item {
@@ -63,6 +78,7 @@ private:
     };
 
     const unsigned char* Take(std::size_t count);
+    void Fill(std::size_t count);
     Head ReadHead();
     ArchiveClass ReadClassRecord();
     template <class T>
@@ -70,8 +86,11 @@ private:
     template <class T>
     T* ReadEarlier(ArchiveClass expected);
 
-    std::string_view m_bytes;
-    std::size_t m_position = 0;
+    std::string_view m_bytes;   // the input, or the bytes of the source held in m_buffer
+    std::size_t m_position = 0; // in m_bytes
+    ArchiveSource* m_source = nullptr;
+    std::string m_buffer;
+    std::size_t m_taken = 0;    // bytes of the source dropped from m_buffer
     std::vector<Item> m_items; // number n is m_items[n - 1]
 };
 

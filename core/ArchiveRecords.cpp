@@ -116,4 +116,10 @@ std::unique_ptr<CDatabase> ReadDatabaseArchive(std::string_view bytes)
     return reader.ReadDatabase();
 }
 
+std::unique_ptr<CDatabase> ReadDatabaseArchive(ArchiveSource& source)
+{
+    ArchiveReader reader(source);
+    return reader.ReadDatabase();
+}
+
 } // namespace hb

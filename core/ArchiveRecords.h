@@ -9,6 +9,7 @@
 namespace hb {
 
 class ArchiveReader;
+class ArchiveSource;
 class ArchiveWriter;
 class CDatabase;
 class CProject;
@@ -36,5 +37,7 @@ std::string WriteDatabaseArchive(const CDatabase& database);
 // The database of a file's bytes, or none when the first tag is 00 00; bytes
 // after the database are ignored. Throws ArchiveError.
 std::unique_ptr<CDatabase> ReadDatabaseArchive(std::string_view bytes);
+// The same, read from a source only as far as the database goes.
+std::unique_ptr<CDatabase> ReadDatabaseArchive(ArchiveSource& source);
 
 } // namespace hb

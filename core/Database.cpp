@@ -24,7 +24,7 @@ bool CDatabase::AddProject(const std::string& name, MessageSink& messages)
     try {
         m_projects.push_back(std::make_unique<CProject>(name));
     } catch (const std::bad_alloc&) {
-        messages.ShowMessage({"Out of memory.", "FYI", MessageButtons::Ok, MessageIcon::Exclamation});
+        messages.ShowMessage(OutOfMemoryMessage());
         return false;
     }
     return true;

@@ -13,9 +13,9 @@
 
 namespace hb {
 
-// What OpenDatabaseFile did. Every outcome but ReadFailed has already been
-// shown to the user; ReadFailed is left to the caller, which reports it as a
-// file error with systemError (an errno value).
+// What OpenDatabaseFile did. Every outcome but ReadFailed and OutOfMemory
+// has already been shown to the user; those two are left to the caller, which
+// reports them with systemError (an errno value).
 enum class OpenOutcome {
     Opened,        // database holds the database read
     NoDatabase,    // the file's first tag is 00 00: no database, no message
@@ -23,6 +23,7 @@ enum class OpenOutcome {
     NotADatabase,  // "File %s could not be read?" shown; archiveCause set
     CloseFailed,   // "CFileException on delete. File %s could not be read?" shown; systemError set
     ReadFailed,    // the system failed while reading; nothing shown; systemError set
+    OutOfMemory,   // memory ran out while reading; nothing shown; systemError is ENOMEM
 };
 
 struct OpenedDatabase {
@@ -32,8 +33,10 @@ struct OpenedDatabase {
     std::optional<ArchiveError::Cause> archiveCause; // for NotADatabase
 };
 
-// Reads the whole file at path (only a regular file, or a link to one).
-// Messages have the caption "FYI" and no icon.
+// Reads the database from the file at path (only a regular file, or a link
+// to one), as far as the database goes: bytes after it are never read, so
+// the memory used follows the database, not the file. Messages have the
+// caption "FYI" and no icon.
 OpenedDatabase OpenDatabaseFile(const std::string& path, MessageSink& messages);
 
 struct SaveOptions {
@@ -69,7 +72,8 @@ std::string BackupNameFor(const std::string& path);
 // appended before it) gives its sessions to the first such project, behind
 // its own, and is destroyed; the others are appended with their sessions and
 // open session.
-// The destination's selection does not change; source ends empty.
+// The destination's selection does not change; source ends empty. Memory
+// running out (std::bad_alloc) leaves both as they were.
 void AppendDatabase(CDatabase& source, CDatabase& destination);
 
 } // namespace hb

@@ -6,6 +6,9 @@ void AppendDatabase(CDatabase& source, CDatabase& destination)
 {
     if (&source == &destination)
         return;
+    // Room for every project first, so that running out of memory leaves the
+    // destination as it was: nothing below allocates.
+    destination.m_projects.reserve(destination.m_projects.size() + source.m_projects.size());
     for (auto& project : source.m_projects) {
         if (CProject* same = destination.FindProject(project->m_name))
             project->MoveSessionsTo(*same);

@@ -8,30 +8,6 @@
 
 namespace hb {
 
-int ReadAll(int fd, std::string& bytes, std::size_t sizeHint)
-{
-    constexpr std::size_t kBlock = 65536;
-    // One byte over the hint, so that a file of the expected size ends with
-    // a read of nothing instead of a second growth.
-    bytes.resize(sizeHint + 1);
-    std::size_t size = 0;
-    for (;;) {
-        if (size == bytes.size())
-            bytes.resize(size + kBlock);
-        const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
-        if (n == 0) {
-            bytes.resize(size);
-            return 0;
-        }
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        size += static_cast<std::size_t>(n);
-    }
-}
-
 int WriteAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {

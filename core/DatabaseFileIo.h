@@ -8,9 +8,6 @@
 
 namespace hb {
 
-// Reads everything from an open descriptor to its end, straight into bytes.
-// sizeHint (the file's size) is room made up front; more is read if there is.
-int ReadAll(int fd, std::string& bytes, std::size_t sizeHint);
 // Writes all bytes, resuming after interruptions and short writes.
 int WriteAll(int fd, std::string_view bytes);
 // Copies everything from one descriptor to its end into another.

@@ -17,6 +17,12 @@ struct Message {
     MessageIcon icon = MessageIcon::None;
 };
 
+// Memory ran out: "Out of memory.", caption "FYI", exclamation icon.
+inline Message OutOfMemoryMessage()
+{
+    return {"Out of memory.", "FYI", MessageButtons::Ok, MessageIcon::Exclamation};
+}
+
 class MessageSink {
 public:
     virtual ~MessageSink() = default;

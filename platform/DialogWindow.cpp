@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace hb {
 
@@ -117,7 +118,24 @@ void DialogWindow::PlaceOver(QWidget* owner)
 
 void DialogWindow::reject()
 {
-    m_dialog.Press(kIdCancel);
+    RunHandler([this] { m_dialog.Press(kIdCancel); });
+}
+
+template <class Handler>
+void DialogWindow::RunHandler(Handler handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        m_handlerFailure = std::current_exception();
+        done(QDialog::Rejected);
+    }
+}
+
+void DialogWindow::RethrowHandlerFailure()
+{
+    if (std::exception_ptr failure = std::exchange(m_handlerFailure, nullptr))
+        std::rethrow_exception(failure);
 }
 
 void DialogWindow::Build()
@@ -152,7 +170,7 @@ QWidget* DialogWindow::BuildControl(const ControlTemplate& control)
         auto* edit = new QLineEdit(this);
         edit->setReadOnly(control.readOnly);
         connect(edit, &QLineEdit::textEdited, this,
-                [this, id](const QString& typed) { m_dialog.TypeText(id, FromDisplayText(typed)); });
+                [this, id](const QString& typed) { RunHandler([&] { m_dialog.TypeText(id, FromDisplayText(typed)); }); });
         return edit;
     }
     case ControlKind::PushButton:
@@ -160,7 +178,7 @@ QWidget* DialogWindow::BuildControl(const ControlTemplate& control)
         auto* button = new QPushButton(text, this);
         button->setAutoDefault(false);
         button->setDefault(control.kind == ControlKind::DefaultButton);
-        connect(button, &QPushButton::clicked, this, [this, id] { m_dialog.Press(id); });
+        connect(button, &QPushButton::clicked, this, [this, id] { RunHandler([&] { m_dialog.Press(id); }); });
         return button;
     }
     case ControlKind::CheckBox:
@@ -172,7 +190,7 @@ QWidget* DialogWindow::BuildControl(const ControlTemplate& control)
         button->setAutoExclusive(false);
         connect(button, &QAbstractButton::clicked, this, [this, id, button] {
             button->setChecked(m_dialog.CheckState(id) != 0);
-            m_dialog.Press(id);
+            RunHandler([&] { m_dialog.Press(id); });
         });
         return button;
     }

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QFont>
 
+#include <exception>
 #include <map>
 
 class QWidget;
@@ -39,7 +40,14 @@ public:
 
     void reject() override;
 
+    // An exception that a handler of the Dialog threw while the window ran
+    // ends the window instead of passing through the desktop's event loop,
+    // which it must not cross; this throws it again, once the loop is left.
+    void RethrowHandlerFailure();
+
 private:
+    template <class Handler>
+    void RunHandler(Handler handler);
     void Build();
     QWidget* BuildControl(const ControlTemplate& control);
     void ControlChanged(int id) override;
@@ -48,6 +56,7 @@ private:
     Dialog& m_dialog;
     DialogFontMetrics m_metrics;
     std::map<int, QWidget*> m_controls;
+    std::exception_ptr m_handlerFailure;
 };
 
 } // namespace hb

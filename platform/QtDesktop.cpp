@@ -160,6 +160,7 @@ int QtDesktop::RunDialog(Dialog& dialog)
     if (!dialog.IsEnded())
         window.exec();
     m_open.erase(&dialog);
+    window.RethrowHandlerFailure();
     // A dialog that the desktop closed under it (the program quitting) ends
     // as cancelled.
     return dialog.IsEnded() ? dialog.Result() : kIdCancel;

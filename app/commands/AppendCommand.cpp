@@ -33,8 +33,8 @@ void AppendCommand(CMainWindow& window)
         return;
 
     OpenedDatabase source = OpenDatabaseFile(*path, messages);
-    if (source.outcome == OpenOutcome::ReadFailed) {
-        messages.ShowMessage(FileOpenErrorMessage(*path, source.systemError));
+    if (source.outcome == OpenOutcome::ReadFailed || source.outcome == OpenOutcome::OutOfMemory) {
+        messages.ShowMessage(ReadFailureMessage(*path, source.systemError));
         return;
     }
     if (!source.database) {

@@ -1,5 +1,6 @@
 #include "FileMessages.h"
 
+#include <cerrno>
 #include <cstdio>
 
 namespace hb {
@@ -16,6 +17,16 @@ Message FileOpenErrorMessage(const std::string& path, int systemError)
     std::snprintf(code, sizeof code, "%1x", static_cast<unsigned>(systemError));
     return {"Opening " + FileTitleOf(path) + " returned 0x" + code + ".", "File Open Error", MessageButtons::Ok,
             MessageIcon::Exclamation};
+}
+
+Message MemoryErrorMessage(const std::string& path)
+{
+    return {"CMemory Exception in reading " + FileTitleOf(path), "Error", MessageButtons::Ok, MessageIcon::Exclamation};
+}
+
+Message ReadFailureMessage(const std::string& path, int systemError)
+{
+    return systemError == ENOMEM ? MemoryErrorMessage(path) : FileOpenErrorMessage(path, systemError);
 }
 
 Message FileReadingErrorMessage(const std::string& path)

@@ -28,13 +28,12 @@ void OpenCommand(CMainWindow& window)
         // its own message.
         if (!window.OpenDatabaseInWindow() && !window.FileGuard().Refused()) {
             if (const int error = window.ReadFailure())
-                messages.ShowMessage(FileOpenErrorMessage(*path, error));
+                messages.ShowMessage(ReadFailureMessage(*path, error));
             else
                 messages.ShowMessage(FileReadingErrorMessage(*path));
         }
     } catch (const std::bad_alloc&) {
-        messages.ShowMessage({"CMemory Exception in reading " + FileTitleOf(*path), "Error", MessageButtons::Ok,
-                              MessageIcon::Exclamation});
+        messages.ShowMessage(MemoryErrorMessage(*path));
     } catch (const std::exception&) {
         messages.ShowMessage({"CException Reading " + FileTitleOf(*path), "File Reading Error", MessageButtons::Ok,
                               MessageIcon::Exclamation});

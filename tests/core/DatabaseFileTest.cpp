@@ -9,9 +9,11 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <set>
 #include <unistd.h>
 
@@ -406,6 +408,40 @@ TEST_F(DatabaseFileTest, OpenOfMissingFileOrFolderShowsFailedToOpen)
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].text, "File " + path + " failed to open.");
     }
+}
+
+// The address space this process has mapped, in bytes.
+rlim_t AddressSpaceInUse()
+{
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
+
+TEST_F(DatabaseFileTest, BytesAfterTheDatabaseAreNeverLoaded)
+{
+    // The database, then 4 GiB of a sparse tail that takes no room on the disk.
+    const std::string path = folder.File("tail.tim");
+    const std::string bytes = ReadBytes(test::DataFile("worked-example.tim"));
+    WriteBytes(path, bytes);
+    ASSERT_EQ(::truncate(path.c_str(), off_t(4) << 30), 0);
+
+    // Opened in a child whose address space can grow by far less than the tail.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{AddressSpaceInUse() + (rlim_t(64) << 20), RLIM_INFINITY};
+        test::ScriptedPrompts quiet;
+        const bool opened = ::setrlimit(RLIMIT_AS, &limit) == 0 && [&] {
+            const OpenedDatabase result = OpenDatabaseFile(path, quiet);
+            return result.outcome == OpenOutcome::Opened && WriteDatabaseArchive(*result.database) == bytes;
+        }();
+        ::_exit(opened ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 TEST_F(DatabaseFileTest, ReadErrorIsLeftToTheCallerWithItsCode)

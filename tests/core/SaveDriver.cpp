@@ -1,5 +1,6 @@
-// A program that saves one database, for tests that watch or stop a save at
-// its system calls from outside (strace). The calls of the save lie between
+// A program that saves one database as the window does (with the day's
+// dated backup in the data folder of XDG_DATA_HOME), for tests that watch or
+// stop a save at its system calls from outside (strace). The calls of the save lie between
 // two marker calls, write(-1, "save begins") and write(-1, "save ends"),
 // which fail harmlessly and show in a trace.
 //
@@ -8,7 +9,7 @@
 // with the messages on the standard output.
 
 #include "core/Database.h"
-#include "core/DatabaseFile.h"
+#include "core/DatedBackups.h"
 
 #include <csignal>
 #include <cstring>
@@ -40,7 +41,7 @@ int main(int argc, char** argv)
     const hb::CDatabase database(argv[2]);
     PrintedMessages messages;
     Mark("save begins");
-    const bool saved = hb::SaveDatabaseFile(argv[1], database, messages);
+    const bool saved = hb::SaveWithDatedBackup(argv[1], database, messages);
     Mark("save ends");
     return saved ? 0 : 1;
 }

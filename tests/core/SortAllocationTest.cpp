@@ -1,35 +1,11 @@
-// The sort's work array failing to allocate. This binary replaces the global
-// allocation functions so that one allocation can be made to fail.
+// The sort's work array failing to allocate.
 #include "core/SortPurge.h"
+#include "tests/core/FailingAllocation.h"
 #include "tests/core/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
-
-namespace {
-bool g_failNextAllocation = false;
-
-void* Allocate(std::size_t size)
-{
-    if (g_failNextAllocation) {
-        g_failNextAllocation = false;
-        throw std::bad_alloc();
-    }
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace hb {
 namespace {
@@ -43,9 +19,9 @@ TEST(SortSessions, NoRoomForTheWorkArrayLeavesTheOrderAndSaysSo)
         project.AddSessionAtFront(std::move(session));
     }
     test::ScriptedPrompts prompts;
-    g_failNextAllocation = true;
+    test::FailAllocationNumber(1);
     SortSessions(project, true, prompts);
-    g_failNextAllocation = false;
+    ASSERT_TRUE(test::AllocationFailed());
 
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, "Can not allocate space for sort?");

@@ -4,8 +4,10 @@
 
 #include "core/ArchiveRecords.h"
 #include "core/DatabaseFile.h"
+#include "core/DatedBackups.h"
 #include "tests/core/ArchiveTestData.h"
 #include "tests/core/ChildProcess.h"
+#include "tests/core/ScopedDataHome.h"
 #include "tests/core/ScriptedPrompts.h"
 #include "tests/core/TempFolder.h"
 
@@ -59,17 +61,23 @@ class TracedSaveTest : public ::testing::Test {
 protected:
     test::TempFolder folder;
     test::TempFolder outputs;
+    // The driver's dated backups, and those of the saves here.
+    test::TempFolder data;
+    test::ScopedDataHome dataHome{data.Path()};
+    fs::path backups = data.Path() / "hourbook" / "backups";
     std::string path = folder.File("work.tim");
     std::string backup = folder.File("work.BAK");
     const std::string older = WriteDatabaseArchive(CDatabase("older"));
     const std::string old = WriteDatabaseArchive(CDatabase("old"));
     const std::string saved = WriteDatabaseArchive(CDatabase("new"));
 
-    // The database file holds "old" and its backup "older"; nothing else.
+    // The database file holds "old" and its backup "older"; nothing else,
+    // and there is no dated backup yet.
     void PrepareFiles()
     {
-        for (const auto& entry : fs::directory_iterator(folder.Path()))
-            fs::remove_all(entry.path());
+        for (const fs::path& each : {folder.Path(), data.Path()})
+            for (const auto& entry : fs::directory_iterator(each))
+                fs::remove_all(entry.path());
         test::WriteBytes(backup, older);
         test::WriteBytes(path, old);
         ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
@@ -83,7 +91,8 @@ protected:
         args.insert(args.end(), straceOptions.begin(), straceOptions.end());
         args.insert(args.end(), {HOURBOOK_SAVE_DRIVER, path, "new"});
         // The leak check at exit cannot run in a traced process.
-        return test::RunChild(args, outputs.File("out"), {"ASAN_OPTIONS=detect_leaks=0"});
+        return test::RunChild(args, outputs.File("out"),
+                              {"ASAN_OPTIONS=detect_leaks=0", "XDG_DATA_HOME=" + data.Path().string()});
     }
 
     std::vector<SaveCall> TraceOneSave()
@@ -95,13 +104,15 @@ protected:
         return SaveCalls(ReadBytes(trace));
     }
 
-    std::set<std::string> FolderNames() const
+    static std::set<std::string> Names(const fs::path& where)
     {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder.Path()))
-            names.insert(entry.path().filename().string());
+        if (fs::exists(where))
+            for (const auto& entry : fs::directory_iterator(where))
+                names.insert(entry.path().filename().string());
         return names;
     }
+    std::set<std::string> FolderNames() const { return Names(folder.Path()); }
 };
 
 TEST_F(TracedSaveTest, KilledAtAnyCallLeavesCompleteFilesThatTheNextSaveTidies)
@@ -123,12 +134,20 @@ TEST_F(TracedSaveTest, KilledAtAnyCallLeavesCompleteFilesThatTheNextSaveTidies)
         EXPECT_TRUE(atBackup == older || atBackup == old);
         pathStates.insert(atPath == old ? "old" : "new");
         backupStates.insert(atBackup == older ? "older" : "old");
+        // The day's copy is the new database or not there yet.
+        const std::string dated = (backups / DatedBackupName(path, Now())).string();
+        const bool copied = fs::exists(dated);
+        if (copied) {
+            EXPECT_EQ(ReadBytes(dated), saved);
+        }
 
         test::ScriptedPrompts messages;
-        ASSERT_TRUE(SaveDatabaseFile(path, CDatabase("later"), messages));
+        ASSERT_TRUE(SaveWithDatedBackup(path, CDatabase("later"), messages));
         EXPECT_TRUE(messages.messages.empty());
         EXPECT_EQ(FolderNames(), (std::set<std::string>{"work.tim", "work.BAK"}));
         EXPECT_EQ(ReadBytes(backup), atPath);
+        EXPECT_EQ(Names(backups), (std::set<std::string>{DatedBackupName(path, Now())}));
+        EXPECT_EQ(ReadBytes(dated), copied ? saved : WriteDatabaseArchive(CDatabase("later")));
     }
     // The kills fell before, between and after the two renames.
     EXPECT_EQ(pathStates, (std::set<std::string>{"old", "new"}));
@@ -143,7 +162,7 @@ struct FailedCall {
     int nth;
     const char* error;
     int exitCode;
-    std::vector<std::string> messages; // "%s" stands for the path
+    std::vector<std::string> messages; // "%s" stands for the path, "%b" for the dated backups' folder
     const char* pathHolds;               // "old" or "new"
     const char* backupHolds;             // "older" or "old"
 };
@@ -172,6 +191,8 @@ TEST_P(FailedCallTest, LeavesTheFilesTheMessagesSay)
     for (std::string text : c.messages) {
         if (const std::size_t at = text.find("%s"); at != std::string::npos)
             text.replace(at, 2, path);
+        if (const std::size_t at = text.find("%b"); at != std::string::npos)
+            text.replace(at, 2, backups.string());
         expected += text + "\n";
     }
     EXPECT_EQ(run.out, expected);
@@ -199,7 +220,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Couldn't remove old .BAK file?", "Couldn't rename database file to .BAK file?"}, "new", "older"},
         FailedCall{"FolderFlushFails", "fsync", 2, "EIO", 1,
                    {"File %s was saved but may not be on the disk yet: the disk reported an input/output error."},
-                   "new", "old"}),
+                   "new", "old"},
+        FailedCall{"DatedBackupFails", "rename", 3, "ENOSPC", 0,
+                   {"File %s was saved, but its dated backup could not be kept in %b: the disk is full."}, "new",
+                   "old"}),
     [](const ::testing::TestParamInfo<FailedCall>& param) { return std::string(param.param.label); });
 
 } // namespace

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 namespace hb {
 namespace {
 
@@ -203,6 +205,27 @@ TEST_F(QtDesktopTest, RunDialogReturnsTheEndingButton)
     EXPECT_EQ(desktop.RunDialog(dialog), kIdOk);
     // setText is not typing: the dialog keeps the text its open handler set.
     EXPECT_EQ(dialog.kept, "handed in");
+}
+
+TEST_F(QtDesktopTest, HandlerFailureEndsTheDialogAndComesOutOfRunDialog)
+{
+    class RunningOutDialog : public Dialog {
+    public:
+        RunningOutDialog() : Dialog("SESSIONCOMMENT") {}
+        void OnOK() override { throw std::bad_alloc(); }
+    };
+    QtDesktop desktop;
+    RunningOutDialog dialog;
+    QTimer::singleShot(0, [] {
+        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("&OK"))
+                button->click();
+        }
+    });
+    EXPECT_THROW(desktop.RunDialog(dialog), std::bad_alloc);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(QtDesktopTest, AModelessDialogTakesClicksWhileTheMainWindowIsDisabled)

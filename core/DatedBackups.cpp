@@ -1,0 +1,199 @@
+#include "DatedBackups.h"
+
+#include "DatabaseFile.h"
+#include "DatabaseFileIo.h"
+#include "SaveTempFiles.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <new>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace hb {
+
+namespace {
+
+constexpr std::size_t kKeptDays = 14;
+constexpr std::size_t kKeptMonths = 12;
+constexpr std::size_t kKeyLength = 8;
+constexpr std::size_t kDateLength = 10; // YYYY-MM-DD
+constexpr char kSuffix[] = ".tim";
+
+std::string FileNameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file name up to its first "."; the whole name when that leaves nothing.
+std::string StemOf(const std::string& path)
+{
+    const std::string name = FileNameOf(path);
+    const std::string stem = name.substr(0, name.find('.'));
+    return stem.empty() ? name : stem;
+}
+
+std::string DateOf(Timestamp day)
+{
+    const std::tm fields = LocalFields(day);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday);
+    return text;
+}
+
+bool IsDate(std::string_view text)
+{
+    if (text.size() != kDateLength || text[4] != '-' || text[7] != '-')
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != 4 && i != 7 && (text[i] < '0' || text[i] > '9'))
+            return false;
+    return true;
+}
+
+// Creates the folder and those above it that are missing, for the owner only.
+int MakeFolders(const std::string& folder)
+{
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        const std::string part = folder.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            return errno;
+        if (slash == std::string::npos)
+            return 0;
+    }
+}
+
+// Copies the database file to a new locked file in the folder, flushed to
+// the disk, and renames it to the copy's name: a copy is complete or absent.
+int CopyDatabaseFile(const std::string& database, const std::string& key, const std::string& folder,
+                     const std::string& copy)
+{
+    LockedSaveFile file;
+    if (const int error = CreateLockedSaveFile(folder, key, file))
+        return error;
+    const int from = ::open(database.c_str(), O_RDONLY | O_CLOEXEC);
+    int error = from < 0 ? errno : CopyAll(from, file.Fd());
+    if (from >= 0)
+        ::close(from);
+    if (!error && ::fsync(file.Fd()) != 0)
+        error = errno;
+    if (!error && ::rename(file.Path().c_str(), copy.c_str()) != 0)
+        error = errno;
+    if (error)
+        ::unlink(file.Path().c_str());
+    return error;
+}
+
+// The dates of the database's copies in the folder.
+std::vector<std::string> CopyDates(const std::string& folder, const std::string& stem, const std::string& key)
+{
+    std::vector<std::string> dates;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return dates;
+    const std::string prefix = stem + "-";
+    const std::string suffix = "-" + key.substr(0, kKeyLength) + kSuffix;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() == prefix.size() + kDateLength + suffix.size() && name.starts_with(prefix) &&
+            name.ends_with(suffix) && IsDate(name.substr(prefix.size(), kDateLength)))
+            dates.emplace_back(name.substr(prefix.size(), kDateLength));
+    }
+    ::closedir(dir);
+    return dates;
+}
+
+void RemoveOldCopies(const std::string& folder, const std::string& database, const std::string& key)
+{
+    const std::string stem = StemOf(database);
+    for (const std::string& date : DatedBackupsToRemove(CopyDates(folder, stem, key)))
+        ::unlink((folder + "/" + stem + "-" + date + "-" + key.substr(0, kKeyLength) + kSuffix).c_str());
+}
+
+// The copy of the day, unless there is one; a message names the cause of a
+// failure.
+std::string KeepCopy(const std::string& path, const std::string& folder)
+{
+    std::string database;
+    if (const int error = ResolveLinks(path, database))
+        return PlainSystemError(error);
+    const std::string key = SaveFileKey(database);
+    const std::string copy = folder + "/" + DatedBackupName(database, Now());
+    struct stat info {};
+    if (::stat(copy.c_str(), &info) == 0)
+        return {};
+    if (const int error = MakeFolders(folder))
+        return PlainSystemError(error);
+    RemoveStaleSaveFiles(folder, key);
+    if (const int error = CopyDatabaseFile(database, key, folder, copy))
+        return PlainSystemError(error);
+    RemoveOldCopies(folder, database, key);
+    return {};
+}
+
+} // namespace
+
+std::string DatedBackupFolder()
+{
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && data[0] == '/')
+        return std::string(data) + "/hourbook/backups";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/')
+        return std::string(home) + "/.local/share/hourbook/backups";
+    return {};
+}
+
+std::string DatedBackupName(const std::string& path, Timestamp day)
+{
+    return StemOf(path) + "-" + DateOf(day) + "-" + SaveFileKey(path).substr(0, kKeyLength) + kSuffix;
+}
+
+std::vector<std::string> DatedBackupsToRemove(std::vector<std::string> dates)
+{
+    std::sort(dates.begin(), dates.end(), std::greater<>());
+    dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+    std::vector<std::string> removed;
+    std::set<std::string> months;
+    for (std::size_t i = 0; i < dates.size(); ++i) {
+        // The first date met of a month is its latest.
+        const std::string month = dates[i].substr(0, 7);
+        const bool latestOfMonth = months.size() < kKeptMonths && months.insert(month).second;
+        if (i >= kKeptDays && !latestOfMonth)
+            removed.push_back(dates[i]);
+    }
+    return removed;
+}
+
+void KeepDatedBackup(const std::string& path, const std::string& folder, MessageSink& messages)
+{
+    if (folder.empty())
+        return;
+    std::string cause;
+    try {
+        cause = KeepCopy(path, folder);
+    } catch (const std::bad_alloc&) {
+        cause = PlainSystemError(ENOMEM);
+    }
+    if (!cause.empty())
+        messages.ShowMessage({"File " + path + " was saved, but its dated backup could not be kept in " + folder +
+                                  ": " + cause + ".",
+                              "FYI"});
+}
+
+bool SaveWithDatedBackup(const std::string& path, const CDatabase& database, MessageSink& messages)
+{
+    if (!SaveDatabaseFile(path, database, messages))
+        return false;
+    KeepDatedBackup(path, DatedBackupFolder(), messages);
+    return true;
+}
+
+} // namespace hb

@@ -1,0 +1,59 @@
+#include "tests/core/FailingAllocation.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+long g_countdown = 0;
+std::size_t g_failingSize = 0;
+bool g_failed = false;
+
+bool ShouldFail(std::size_t size)
+{
+    if (g_countdown > 0 && --g_countdown == 0)
+        return true;
+    if (g_failingSize != 0 && size == g_failingSize) {
+        g_failingSize = 0;
+        return true;
+    }
+    return false;
+}
+
+void* Allocate(std::size_t size)
+{
+    if (ShouldFail(size)) {
+        g_failed = true;
+        throw std::bad_alloc();
+    }
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+} // namespace
+
+namespace hb::test {
+
+void FailAllocationNumber(long n)
+{
+    g_countdown = n;
+    g_failed = false;
+}
+
+void FailAllocationOfSize(std::size_t bytes)
+{
+    g_failingSize = bytes;
+    g_failed = false;
+}
+
+bool AllocationFailed() { return g_failed; }
+
+} // namespace hb::test
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }

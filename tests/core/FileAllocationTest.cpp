@@ -1,0 +1,123 @@
+// Memory running out at each allocation in turn while a database file is
+// opened, appended or saved: the operation fails as a whole with its message
+// and changes nothing; nothing it allocated is left behind (the leak check
+// of the test build sees to that).
+
+#include "core/ArchiveRecords.h"
+#include "core/DatabaseFile.h"
+#include "tests/core/ArchiveTestData.h"
+#include "tests/core/FailingAllocation.h"
+#include "tests/core/ScriptedPrompts.h"
+#include "tests/core/TempFolder.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace hb {
+namespace {
+
+using test::ReadBytes;
+
+// Runs the operation with its n-th allocation failing, for n = 1, 2, ...
+// until it runs without reaching the failure; check gets whether it failed.
+// Gives the number of allocations that failed.
+long FailEachAllocation(const std::function<void()>& operation, const std::function<void(bool failed)>& check)
+{
+    for (long n = 1;; ++n) {
+        test::FailAllocationNumber(n);
+        operation();
+        const bool failed = test::AllocationFailed();
+        test::FailAllocationNumber(0);
+        check(failed);
+        if (!failed)
+            return n - 1;
+    }
+}
+
+TEST(FileAllocationTest, OpenGivesOutOfMemoryAndNoDatabase)
+{
+    const std::string path = test::DataFile("worked-example.tim");
+    test::ScriptedPrompts messages;
+    OpenedDatabase opened;
+    const long failures = FailEachAllocation([&] { opened = OpenDatabaseFile(path, messages); },
+                                             [&](bool failed) {
+                                                 if (failed) {
+                                                     EXPECT_EQ(opened.outcome, OpenOutcome::OutOfMemory);
+                                                     EXPECT_EQ(opened.systemError, ENOMEM);
+                                                     EXPECT_EQ(opened.database, nullptr);
+                                                 } else {
+                                                     ASSERT_EQ(opened.outcome, OpenOutcome::Opened);
+                                                     EXPECT_EQ(WriteDatabaseArchive(*opened.database), ReadBytes(path));
+                                                 }
+                                             });
+    EXPECT_GT(failures, 0);
+    EXPECT_TRUE(messages.messages.empty()) << "the callers show the memory message";
+}
+
+TEST(FileAllocationTest, AppendLeavesTheDestinationAsItWas)
+{
+    const auto destination = test::MakeWorkedExample();
+    const std::string before = WriteDatabaseArchive(*destination);
+    for (long n = 1;; ++n) {
+        CDatabase source("other");
+        for (const char* name : {"Alpha", "Gamma", "Delta"}) {
+            source.m_projects.push_back(std::make_unique<CProject>(name));
+            source.m_projects.back()->m_sessions.push_back(test::MakeSession(1, 2, name));
+        }
+        test::FailAllocationNumber(n);
+        bool threw = false;
+        try {
+            AppendDatabase(source, *destination);
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        const bool failed = test::AllocationFailed();
+        test::FailAllocationNumber(0);
+        EXPECT_EQ(threw, failed);
+        if (!failed)
+            break;
+        EXPECT_EQ(WriteDatabaseArchive(*destination), before);
+    }
+    // Alpha merged, Gamma and Delta appended.
+    EXPECT_EQ(destination->m_projects.size(), 4u);
+}
+
+TEST(FileAllocationTest, SaveSaysSoAndLeavesTheFiles)
+{
+    test::TempFolder folder;
+    const std::string path = folder.File("work.tim");
+    const std::string backup = BackupNameFor(path);
+    test::ScriptedPrompts messages;
+    ASSERT_TRUE(SaveDatabaseFile(path, CDatabase("previous"), messages, {false}));
+    ASSERT_TRUE(SaveDatabaseFile(path, CDatabase("current"), messages, {false}));
+    const std::string current = ReadBytes(path);
+    const std::string previous = ReadBytes(backup);
+    const auto database = test::MakeWorkedExample();
+    bool saved = false;
+    const long failures = FailEachAllocation(
+        [&] {
+            messages.messages.clear();
+            saved = SaveDatabaseFile(path, *database, messages, {false});
+        },
+        [&](bool failed) {
+            if (!failed)
+                return;
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(ReadBytes(path), current);
+            EXPECT_EQ(ReadBytes(backup), previous);
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0].text, "File " + path + " was not saved: there is not enough memory.");
+        });
+    EXPECT_GT(failures, 0);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(ReadBytes(path), WriteDatabaseArchive(*database));
+    EXPECT_EQ(ReadBytes(backup), current);
+    // Whatever the failed saves left, the last one removed.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+}
+
+} // namespace
+} // namespace hb

@@ -1,0 +1,37 @@
+// Points XDG_DATA_HOME at a new temporary folder for the whole run of a test
+// program, and removes it at the end, so that the dated backups of the saves
+// that tests make never land in the user's data folder. Programs the tests
+// start inherit it.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+class PrivateDataHome {
+public:
+    PrivateDataHome()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hourbook-data-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            std::abort();
+        m_path = pattern;
+        ::setenv("XDG_DATA_HOME", m_path.c_str(), 1);
+    }
+    ~PrivateDataHome()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(m_path, error);
+    }
+    PrivateDataHome(const PrivateDataHome&) = delete;
+    PrivateDataHome& operator=(const PrivateDataHome&) = delete;
+
+private:
+    std::string m_path;
+};
+
+const PrivateDataHome g_dataHome;
+
+} // namespace
