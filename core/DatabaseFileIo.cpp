@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +49,21 @@ int SyncFolder(const std::string& folder)
     const int error = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
     return error;
+}
+
+std::vector<std::string> NamesInFolder(const std::string& folder, std::string_view prefix)
+{
+    std::vector<std::string> names;
+    // Closed also when memory runs out on the way.
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string_view name(entry->d_name);
+        if (name.starts_with(prefix))
+            names.emplace_back(name);
+    }
+    return names;
 }
 
 std::string FolderOf(const std::string& path)

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hb {
 
@@ -14,6 +15,9 @@ int WriteAll(int fd, std::string_view bytes);
 int CopyAll(int from, int to);
 // Flushes a folder's entries (a rename in it) to the disk.
 int SyncFolder(const std::string& folder);
+
+// The names in a folder that begin with prefix; none when it cannot be read.
+std::vector<std::string> NamesInFolder(const std::string& folder, std::string_view prefix);
 
 // The folder part of a path: "." for a bare name, "/" for a file at the root.
 std::string FolderOf(const std::string& path);

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <new>
@@ -43,7 +42,7 @@ std::string StemOf(const std::string& path)
 std::string DateOf(Timestamp day)
 {
     const std::tm fields = LocalFields(day);
-    char text[16];
+    char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday);
     return text;
 }
@@ -95,18 +94,12 @@ int CopyDatabaseFile(const std::string& database, const std::string& key, const 
 std::vector<std::string> CopyDates(const std::string& folder, const std::string& stem, const std::string& key)
 {
     std::vector<std::string> dates;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return dates;
     const std::string prefix = stem + "-";
     const std::string suffix = "-" + key.substr(0, kKeyLength) + kSuffix;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name(entry->d_name);
-        if (name.size() == prefix.size() + kDateLength + suffix.size() && name.starts_with(prefix) &&
-            name.ends_with(suffix) && IsDate(name.substr(prefix.size(), kDateLength)))
-            dates.emplace_back(name.substr(prefix.size(), kDateLength));
-    }
-    ::closedir(dir);
+    for (const std::string& name : NamesInFolder(folder, prefix))
+        if (name.size() == prefix.size() + kDateLength + suffix.size() && name.ends_with(suffix) &&
+            IsDate(std::string_view(name).substr(prefix.size(), kDateLength)))
+            dates.push_back(name.substr(prefix.size(), kDateLength));
     return dates;
 }
 

@@ -1,11 +1,11 @@
 #include "SaveTempFiles.h"
 
+#include "DatabaseFileIo.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <set>
 #include <string_view>
@@ -103,25 +103,14 @@ int CreateLockedSaveFile(const std::string& folder, const std::string& key, Lock
 
 void RemoveStaleSaveFiles(const std::string& folder, const std::string& key)
 {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return;
-    const std::string prefix = NamePrefix(key);
-    std::vector<std::string> newFiles;
-    std::vector<std::string> backupLinks;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name(entry->d_name);
-        if (name.starts_with(prefix))
-            (name.ends_with(kBackupLinkSuffix) ? backupLinks : newFiles).emplace_back(name);
-    }
-    ::closedir(dir);
-
+    const std::vector<std::string> names = NamesInFolder(folder, NamePrefix(key));
     std::set<std::string> running;
-    for (const std::string& name : newFiles)
-        if (!RemoveIfUnlocked(folder + "/" + name))
+    for (const std::string& name : names)
+        if (!name.ends_with(kBackupLinkSuffix) && !RemoveIfUnlocked(folder + "/" + name))
             running.insert(name);
-    for (const std::string& name : backupLinks)
-        if (!running.contains(name.substr(0, name.size() - kBackupLinkSuffix.size())))
+    for (const std::string& name : names)
+        if (name.ends_with(kBackupLinkSuffix) &&
+            !running.contains(name.substr(0, name.size() - kBackupLinkSuffix.size())))
             ::unlink((folder + "/" + name).c_str());
 }
 

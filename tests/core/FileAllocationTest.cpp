@@ -4,7 +4,9 @@
 // of the test build sees to that).
 
 #include "core/ArchiveRecords.h"
+#include "core/Clock.h"
 #include "core/DatabaseFile.h"
+#include "core/DatedBackups.h"
 #include "tests/core/ArchiveTestData.h"
 #include "tests/core/FailingAllocation.h"
 #include "tests/core/ScriptedPrompts.h"
@@ -13,6 +15,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,36 @@ TEST(FileAllocationTest, SaveSaysSoAndLeavesTheFiles)
     EXPECT_EQ(ReadBytes(backup), current);
     // Whatever the failed saves left, the last one removed.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+}
+
+TEST(FileAllocationTest, DatedBackupSaysSoAndLeavesNoHiddenFile)
+{
+    ScopedManualClock clock{MakeLocalTime(2026, 12, 3, 12, 0, 0)};
+    test::TempFolder folder;
+    const std::string path = folder.File("work.tim");
+    const std::string backups = folder.File("backups");
+    test::ScriptedPrompts messages;
+    ASSERT_TRUE(SaveDatabaseFile(path, *test::MakeWorkedExample(), messages, {false}));
+    const std::string copy = backups + "/" + DatedBackupName(path, clock.Read());
+    const std::string message = "File " + path + " was saved, but its dated backup could not be kept in " + backups +
+                                ": there is not enough memory.";
+    const long failures = FailEachAllocation(
+        [&] {
+            ::unlink(copy.c_str());
+            messages.messages.clear();
+            KeepDatedBackup(path, backups, messages);
+        },
+        [&](bool failed) {
+            if (failed) {
+                ASSERT_EQ(messages.messages.size(), 1u);
+                EXPECT_EQ(messages.messages[0].text, message);
+            } else {
+                EXPECT_TRUE(messages.messages.empty());
+            }
+        });
+    EXPECT_GT(failures, 0);
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(path));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(backups), {}), 1);
 }
 
 } // namespace
