@@ -19,6 +19,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(hb::kApplicationName);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Docks and task bars find the desktop entry by this name (the Wayland
+    // app id) and group the window with it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.hourbook.Hourbook"));
 
     hb::QtDesktop desktop;
     hb::CMainApp app(desktop, [&desktop](hb::CMainWindow& window) { desktop.SetMainWindow(&window); });

@@ -10,6 +10,7 @@ packages=(
   xvfb xauth poppler-utils locales
   fonts-dejavu-core
   strace
+  librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do
