@@ -230,6 +230,7 @@ void CMainWindow::SetPunchIcon(int icon)
 {
     m_nPunchIcon = icon;
     RedrawPunchIcon();
+    emit punchStateShown();
 }
 
 void CMainWindow::RedrawPunchIcon()
@@ -242,6 +243,7 @@ void CMainWindow::SetPunchLooks(PunchLooks looks)
 {
     m_pPunchIn->SetPushedLook(looks.punchInPushed);
     m_pPunchOut->SetPushedLook(looks.punchOutPushed);
+    emit punchStateShown();
 }
 
 bool CMainWindow::IsCommentsChecked() const

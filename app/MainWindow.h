@@ -114,6 +114,9 @@ signals:
     // The close request: whatever asked for it, the application runs its
     // exit step.
     void closeRequested();
+    // The punch icon or the punch buttons' looks were set: the window shows
+    // the selected project's punch state anew.
+    void punchStateShown();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,6 +3,7 @@
 
 #include "MainApp.h"
 #include "MainWindow.h"
+#include "TrayController.h"
 
 #include "platform/QtDesktop.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
         }
     });
     app.InitInstance();
+    hb::AddTrayIcon(*app.MainWindow());
     const int result = QApplication::exec();
     app.ExitInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
