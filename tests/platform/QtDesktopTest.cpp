@@ -367,5 +367,16 @@ TEST_F(QtDesktopTest, PicturesAndHelpPagesAreCompiledIn)
     EXPECT_TRUE(help.toPlainText().contains(QStringLiteral("Using Hourbook")));
 }
 
+TEST_F(QtDesktopTest, PicturesComeAtEverySizeOfTheIconTheme)
+{
+    // The tray and the task bar pick their own size; none is scaled from another.
+    for (const QIcon& icon : {ProgramIcon(), PunchLookIcon(kIconPunchedIn), PunchLookIcon(kIconPunchedOut)})
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+    EXPECT_EQ(PunchIcon(kIconPunchedIn).size(), QSize(32, 32)) << "the window paints it inside a 35 pixel square";
+    EXPECT_NE(PunchLookIcon(kIconPunchedIn).pixmap(22).toImage(), PunchLookIcon(kIconPunchedOut).pixmap(22).toImage());
+    EXPECT_EQ(PunchLookIcon(0).pixmap(22).toImage(), ProgramIcon().pixmap(22).toImage());
+}
+
 } // namespace
 } // namespace hb
