@@ -25,8 +25,9 @@ bool HeightKeepsClear(int h, const WindowTextMeasures& m)
 {
     const ControlLayout controls = LayoutControls(kAnySide, h);
     const PaintLayout paint = LayoutPaint(kAnySide, h);
-    // The notice line is left out: at every size its top lies under the
-    // list's bottom edge by the layout's own proportions.
+    // The notice line is left out: the layout leaves it a twelfth of the
+    // height below the list, so that at the default size its top already
+    // touches the list's bottom edge.
     return paint.titleBaseline - m.ascent >= 0
         && paint.titleBaseline + m.descent <= paint.projectListBaseline - m.ascent
         && paint.projectListBaseline + m.descent <= controls.listTop
