@@ -1,5 +1,7 @@
 #include "Layout.h"
 
+#include <algorithm>
+
 namespace hb {
 namespace {
 
@@ -27,6 +29,16 @@ ControlLayout LayoutControls(int w, int h)
     l.listWidth = Scale(w, 90.0 / 161.0);
     l.listHeight = Scale(h, 75.0 / 117.0);
     return l;
+}
+
+Rect CommentsBoxPlace(const ControlLayout& l, int clientWidth, int neededWidth)
+{
+    const Rect column = l.ButtonAt(l.commentsTop);
+    if (neededWidth <= column.width)
+        return column;
+    const int right = std::max(l.buttonRight, std::min(column.left + neededWidth, clientWidth - kWindowGap));
+    const int left = std::min(column.left, std::max(right - neededWidth, l.listLeft + l.listWidth + kWindowGap));
+    return {left, column.top, right - left, column.height};
 }
 
 PaintLayout LayoutPaint(int w, int h)

@@ -35,6 +35,15 @@ struct ControlLayout {
 
 ControlLayout LayoutControls(int clientWidth, int clientHeight);
 
+// Pixels kept free between the main window's grown controls, and at the edge
+// of the client area.
+inline constexpr int kWindowGap = 4;
+
+// The "Comments?" box: in the button column at its top, as tall as the
+// buttons. When its text needs more than the column's width it reaches to the
+// right up to the client area's edge, then to the left up to the list.
+Rect CommentsBoxPlace(const ControlLayout& layout, int clientWidth, int neededWidth);
+
 // Painted items: x of a text's left end and y of its baseline, and the top
 // left corner of the punch icon.
 struct PaintLayout {

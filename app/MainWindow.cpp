@@ -9,10 +9,12 @@
 #include "ProjectList.h"
 #include "PunchCommands.h"
 #include "platform/Settings.h"
+#include "WindowTextMeasures.h"
 
 #include "core/DatabaseFile.h"
 #include "core/DatedBackups.h"
 #include "platform/Desktop.h"
+#include "platform/DialogWindow.h"
 #include "platform/DisplayText.h"
 #include "platform/Icons.h"
 #include "platform/QtFileWatcher.h"
@@ -37,6 +39,8 @@ constexpr char kInitialTitle[] = "Quorvel Hourbook";
 constexpr char kUntitled[] = "Untitled";
 constexpr char kNoDatabaseTitle[] = "Specify a database file.";
 constexpr char kNoticeLine[] = "Punch in when work starts, out when it stops.";
+constexpr char kTitleText[] = "Hourbook";
+constexpr char kProjectListText[] = "Project List";
 constexpr int kLabelTimerPeriodMs = 60000;
 constexpr int kReminderTimerPeriodMs = 1000;
 
@@ -127,6 +131,10 @@ void CMainWindow::CreateControls()
     setTabOrder(m_pComments, m_pList);
 
     PlaceControls();
+    const ClientSize least = MinimumClientSize(
+        MeasureWindowTexts(*m_pClient, {m_pPunchIn, m_pPunchOut, m_pStatus, m_pQuit}, *m_pComments,
+                           {kTitleText, kProjectListText, QString::fromUtf8(kNoticeLine)}));
+    m_pClient->setMinimumSize(least.width, least.height);
 }
 
 void CMainWindow::PlaceControls()
@@ -136,7 +144,7 @@ void CMainWindow::PlaceControls()
     place(m_pPunchOut, m_layout.ButtonAt(m_layout.punchOutTop));
     place(m_pStatus, m_layout.ButtonAt(m_layout.statusTop));
     place(m_pQuit, m_layout.ButtonAt(m_layout.quitTop));
-    place(m_pComments, m_layout.ButtonAt(m_layout.commentsTop));
+    place(m_pComments, CommentsBoxPlace(m_layout, m_nClientWidth, NeededTextWidth(*m_pComments)));
     place(m_pList, m_layout.List());
 }
 
@@ -349,8 +357,8 @@ void CMainWindow::Paint(QPainter& painter)
     painter.setBackground(m_pClient->palette().window());
     const QFontMetrics metrics = painter.fontMetrics();
 
-    painter.drawText(paint.projectListX, paint.projectListBaseline, QStringLiteral("Project List"));
-    const QString title = QStringLiteral("Hourbook");
+    painter.drawText(paint.projectListX, paint.projectListBaseline, QString::fromUtf8(kProjectListText));
+    const QString title = QString::fromUtf8(kTitleText);
     painter.drawText(CenteredTextX(w, metrics.horizontalAdvance(title)), paint.titleBaseline, title);
     const QString notice = ToDisplayText(m_notice);
     painter.drawText(CenteredTextX(w, metrics.horizontalAdvance(notice)), NoticeBaseline(h, metrics.height()), notice);

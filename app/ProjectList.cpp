@@ -26,10 +26,12 @@ bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix)
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char x, char y) { return Fold(x) == Fold(y); });
 }
 
+// Exit is not among them: it runs the Quit button's command, which works with
+// or without a database.
 constexpr std::array kDatabaseCommands{
-    kCmdSaveAs,         kCmdExit,          kCmdAddProject,      kCmdDeleteProject,   kCmdEditProject,
-    kCmdPurge,          kCmdTodaysReport,  kCmdDailyReport,     kCmdAggregateReport, kCmdDetailedReport,
-    kCmdDumpReport,     kCmdIconLabelLength, kCmdAppend,        kCmdSortSessions,
+    kCmdSaveAs,         kCmdAddProject,    kCmdDeleteProject,   kCmdEditProject,     kCmdPurge,
+    kCmdTodaysReport,   kCmdDailyReport,   kCmdAggregateReport, kCmdDetailedReport,  kCmdDumpReport,
+    kCmdIconLabelLength, kCmdAppend,       kCmdSortSessions,
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/ClipboardViewer.h"
 
+#include "platform/CloseOnEscape.h"
 #include "platform/Icons.h"
 
 #include <QClipboard>
@@ -16,6 +17,7 @@ ClipboardViewer::ClipboardViewer()
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardViewer::Refresh);
+    CloseOnEscape(*this);
 }
 
 void ClipboardViewer::Refresh()

@@ -1,6 +1,6 @@
 #pragma once
 // The program's own clipboard viewer: a window that shows the clipboard's
-// text and follows it as it changes.
+// text and follows it as it changes. Escape closes it.
 
 #include <QPlainTextEdit>
 

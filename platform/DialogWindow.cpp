@@ -1,6 +1,8 @@
 #include "platform/DialogWindow.h"
 
+#include "platform/DialogFit.h"
 #include "platform/DisplayText.h"
+#include "platform/OwnerModality.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -12,12 +14,46 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWindow>
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace hb {
+
+int NeededTextWidth(const QWidget& control)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        // Measured afresh in the button's font, as its size hint may be kept
+        // from an earlier font.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        QStyle::ContentsType contents = QStyle::CT_CheckBox;
+        if (const auto* push = qobject_cast<const QPushButton*>(button)) {
+            // The text inside the style's frame and margins. The option holds
+            // no text, which leaves out the least width that some styles give
+            // every button with a text: that is a look, not room the text needs.
+            contents = QStyle::CT_PushButton;
+            if (push->isDefault())
+                option.features |= QStyleOptionButton::DefaultButton;
+        } else {
+            option.text = button->text();
+            if (qobject_cast<const QRadioButton*>(button))
+                contents = QStyle::CT_RadioButton;
+        }
+        return button->style()->sizeFromContents(contents, &option, text, button).width();
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(&control))
+        return group->minimumSizeHint().width();
+    if (qobject_cast<const QLabel*>(&control))
+        return control.sizeHint().width();
+    return 0;
+}
 
 DialogFontMetrics MeasureDialogFont(const QFont& font)
 {
@@ -43,37 +79,29 @@ Qt::Alignment LabelAlignment(TextAlign align)
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-// Labels hold one line. The desktop's font can be wider than the one the
-// templates were laid out for, so a label too narrow for its text first takes
-// a slightly smaller font; if that is not enough it grows away from the edge
-// it is aligned to, as far as the dialog's edges allow.
-PixelRect FitLabel(QWidget& label, PixelRect place, TextAlign align, int dialogWidth)
+// Text keeps its side of a control as it grows: labels as the template
+// aligns them, buttons centred, the texts of check boxes, radio buttons and
+// group boxes at their left.
+TextAlign TextSide(const ControlTemplate& control)
 {
-    constexpr double kSmallestScale = 0.8;
-    const QFont original = label.font();
-    QFont font = original;
-    const double pointSize = font.pointSizeF();
-    for (double size = pointSize - 0.25;
-         pointSize > 0 && size >= pointSize * kSmallestScale && label.sizeHint().width() > place.width;
-         size -= 0.25) {
-        font.setPointSizeF(size);
-        label.setFont(font);
+    switch (control.kind) {
+    case ControlKind::Label:
+        return control.align;
+    case ControlKind::PushButton:
+    case ControlKind::DefaultButton:
+        return TextAlign::Center;
+    default:
+        break;
     }
-    if (label.sizeHint().width() > place.width)
-        label.setFont(original);
-    const int textWidth = label.sizeHint().width();
-    const int grow = textWidth - place.width;
-    if (grow <= 0)
-        return place;
-    int left = place.x;
-    if (align == TextAlign::Right)
-        left -= grow;
-    else if (align == TextAlign::Center)
-        left -= grow / 2;
-    left = std::max(0, std::min(left, dialogWidth - textWidth));
-    const int right = std::min(dialogWidth, left + textWidth);
-    return {left, place.y, std::max(place.width, right - left), place.height};
+    return TextAlign::Left;
 }
+
+// The room kept between a grown control and its neighbours, in dialog units.
+constexpr int kFitGapUnits = 2;
+// The dialog's font shrinks by this many points at a time, to no less than
+// this share of its size.
+constexpr double kFontStep = 0.25;
+constexpr double kSmallestFontShare = 0.8;
 
 } // namespace
 
@@ -142,23 +170,52 @@ void DialogWindow::Build()
 {
     const DialogTemplate& dialog = m_dialog.Template();
     setWindowTitle(ToDisplayText(dialog.caption));
-    setModal(dialog.modal);
+    if (dialog.modal)
+        MakeModalToOwner(*this);
     const PixelRect frame = DialogUnitsToPixels(dialog.x, dialog.y, dialog.width, dialog.height, m_metrics);
     setFixedSize(frame.width, frame.height);
     PlaceOver(parentWidget());
 
+    std::vector<QWidget*> widgets;
     for (const ControlTemplate& control : dialog.controls) {
         QWidget* widget = BuildControl(control);
-        PixelRect place = DialogUnitsToPixels(control.x, control.y, control.width, control.height, m_metrics);
-        if (control.kind == ControlKind::Label)
-            place = FitLabel(*widget, place, control.align, frame.width);
-        widget->setGeometry(place.x, place.y, place.width, place.height);
-        if (control.id != kNoControlId) {
+        widgets.push_back(widget);
+        if (control.id != kNoControlId)
             m_controls[control.id] = widget;
-        }
     }
+    const std::vector<PixelRect> places = FitTexts(widgets, frame.width);
+    for (std::size_t i = 0; i < widgets.size(); ++i)
+        widgets[i]->setGeometry(places[i].x, places[i].y, places[i].width, places[i].height);
     for (const auto& [id, widget] : m_controls)
         ControlChanged(id);
+}
+
+std::vector<PixelRect> DialogWindow::FitTexts(const std::vector<QWidget*>& widgets, int dialogWidth)
+{
+    const std::vector<ControlTemplate>& templates = m_dialog.Template().controls;
+    std::vector<FitControl> controls;
+    for (const ControlTemplate& control : templates) {
+        controls.push_back({DialogUnitsToPixels(control.x, control.y, control.width, control.height, m_metrics), 0,
+                            TextSide(control), control.kind == ControlKind::GroupBox});
+    }
+    const int gap = DialogUnitsToPixelsX(kFitGapUnits, m_metrics);
+    // Texts that the free room cannot hold make the whole dialog's font
+    // smaller, evenly for every control; the places stay those of the
+    // dialog units of the desktop's font.
+    const QFont desktopFont = font();
+    const double desktopSize = desktopFont.pointSizeF();
+    std::vector<PixelRect> places;
+    for (double size = desktopSize;; size -= kFontStep) {
+        for (std::size_t i = 0; i < widgets.size(); ++i)
+            controls[i].neededWidth = NeededTextWidth(*widgets[i]);
+        places = GrowIntoFreeRoom(controls, dialogWidth, gap);
+        if (EveryTextFits(controls, places) || desktopSize <= 0 || size - kFontStep < desktopSize * kSmallestFontShare)
+            break;
+        QFont smaller = desktopFont;
+        smaller.setPointSizeF(size - kFontStep);
+        setFont(smaller);
+    }
+    return places;
 }
 
 QWidget* DialogWindow::BuildControl(const ControlTemplate& control)

@@ -3,7 +3,7 @@
 // that shows them. The Dialog keeps the controls' state; this window mirrors
 // it in the widgets and passes the user's typing and clicks back to it.
 // Escape and the close box press Cancel; the window closes when the Dialog
-// ends.
+// ends. A modal dialog blocks its owner, not the program's help window.
 
 #include "platform/DialogUnits.h"
 #include "platform/Dialog.h"
@@ -13,6 +13,7 @@
 
 #include <exception>
 #include <map>
+#include <vector>
 
 class QWidget;
 
@@ -20,6 +21,11 @@ namespace hb {
 
 // Average character width and height of a font, the measures of dialog units.
 DialogFontMetrics MeasureDialogFont(const QFont& font);
+
+// The width a control needs to show its whole text in its own font: a
+// label's text, a button's text inside its frame, a check box's or radio
+// button's mark and text, a group box's title. 0 for controls without a text.
+int NeededTextWidth(const QWidget& control);
 
 class DialogWindow : public QDialog, private DialogView {
     Q_OBJECT
@@ -49,6 +55,9 @@ private:
     template <class Handler>
     void RunHandler(Handler handler);
     void Build();
+    // The controls' places with room for every text (see DialogFit.h); the
+    // dialog's font is made smaller when the room is not enough.
+    std::vector<PixelRect> FitTexts(const std::vector<QWidget*>& widgets, int dialogWidth);
     QWidget* BuildControl(const ControlTemplate& control);
     void ControlChanged(int id) override;
     void DialogEnded(int result) override;

@@ -1,5 +1,6 @@
 #include "platform/HelpWindow.h"
 
+#include "platform/CloseOnEscape.h"
 #include "platform/Icons.h"
 #include "resources/HelpPages.h"
 
@@ -14,6 +15,7 @@ HelpWindow::HelpWindow()
     setOpenLinks(true);
     setOpenExternalLinks(false);
     resize(560, 480);
+    CloseOnEscape(*this);
 }
 
 void HelpWindow::ShowContext(int context)

@@ -1,6 +1,7 @@
 #pragma once
 // The help window: the program's help pages, compiled in, opened at the index
-// or at a numbered topic.
+// or at a numbered topic. It is a top-level window of its own, so that it
+// stays usable while a dialog is open; Escape closes it.
 
 #include <QTextBrowser>
 

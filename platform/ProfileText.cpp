@@ -128,6 +128,18 @@ std::size_t SequenceLength(unsigned char lead)
     return 1;
 }
 
+// The digits at the start of the text, as a number kept just past the range
+// of int once it goes beyond it.
+long long DigitsValue(std::string_view text)
+{
+    long long value = 0;
+    for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        if (value <= static_cast<long long>(INT_MAX) + 1)
+            value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
 } // namespace
 
 std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section, std::string_view key)
@@ -211,11 +223,7 @@ int ProfileDecimal(std::string_view text)
         negative = text[i] == '-';
         ++i;
     }
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (value <= static_cast<long long>(INT_MAX) + 1)
-            value = value * 10 + (text[i] - '0');
-    }
+    long long value = DigitsValue(text.substr(i));
     if (negative)
         value = -value;
     if (value > INT_MAX)
@@ -223,6 +231,12 @@ int ProfileDecimal(std::string_view text)
     if (value < INT_MIN)
         return INT_MIN;
     return static_cast<int>(value);
+}
+
+int ProfileLeadingDigits(std::string_view text)
+{
+    const long long value = DigitsValue(text);
+    return value > INT_MAX ? INT_MAX : static_cast<int>(value);
 }
 
 std::string FitProfileBuffer(std::string_view text, std::size_t bufferSize)

@@ -34,6 +34,11 @@ std::string SetProfileValue(std::string_view text, std::string_view section, std
 // 0. Values beyond the range of int give its nearest end.
 int ProfileDecimal(std::string_view text);
 
+// The leading decimal digits of a value, with nothing allowed before them: a
+// blank or a sign first gives 0, as does a value without digits. Values beyond
+// the range of int give its largest.
+int ProfileLeadingDigits(std::string_view text);
+
 // The first bufferSize - 1 bytes of the text (none for a size of 0), cut
 // before a UTF-8 character that would not fit whole.
 std::string FitProfileBuffer(std::string_view text, std::size_t bufferSize);

@@ -5,6 +5,7 @@
 #include "platform/DisplayText.h"
 #include "platform/HelpWindow.h"
 #include "platform/MessageCaption.h"
+#include "platform/OwnerModality.h"
 #include "platform/QtPrintDevice.h"
 
 #include <QClipboard>
@@ -99,6 +100,7 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const Message& message, QWidget* pa
     box->setTextFormat(Qt::PlainText);
     box->setIcon(BoxIcon(message.icon));
     box->setStandardButtons(BoxButtons(message.buttons));
+    MakeModalToOwner(*box);
     return box;
 }
 
@@ -123,6 +125,7 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileChooserOptions& options, 
         dialog->selectFile(LocalPath(options.initialName));
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
     dialog->setOption(QFileDialog::ReadOnly, false);
+    MakeModalToOwner(*dialog);
     return dialog;
 }
 
@@ -233,6 +236,7 @@ PrinterChoice QtDesktop::ChoosePrinter(const PrintChooserOptions& options)
     QPrintDialog dialog(printer.get(), m_mainWindow);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, options.allowPageRange);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, options.allowSelection);
+    MakeModalToOwner(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     if (!printer->isValid())

@@ -30,8 +30,9 @@ bool WriteReportFile(const std::string& path, Desktop& desktop, const std::funct
 
 void ShowInNotepad(Desktop& desktop, const Dialog& owner, const std::string& path)
 {
+    // The message names what the desktop's opener starts for a text file.
     if (!desktop.OpenInViewer(path))
-        desktop.ShowMessageOver(owner, {"Could not start Notepad", "FFI"});
+        desktop.ShowMessageOver(owner, {"Could not start the desktop's default text editor", "FFI"});
 }
 
 } // namespace hb

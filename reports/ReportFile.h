@@ -23,7 +23,7 @@ std::optional<std::string> AskReportFileName(Desktop& desktop);
 // false.
 bool WriteReportFile(const std::string& path, Desktop& desktop, const std::function<void(ReportText&)>& writer);
 
-// Opens the file in the user's viewer for text files; the owner is the
+// Opens the file in the desktop's default text editor; the owner is the
 // dialog the message is shown over when that fails.
 void ShowInNotepad(Desktop& desktop, const Dialog& owner, const std::string& path);
 

@@ -10,7 +10,8 @@
 namespace hb {
 
 // File > Append: merges the projects of the chosen file into the open
-// database (equal names share one project) and saves it. The question comes
+// database (equal names share one project) and saves it. The file is only
+// read, so its chooser is an open one. The question comes
 // until it is first answered Yes. A merged database that cannot be saved
 // ends the program.
 void AppendCommand(CMainWindow& window)
@@ -28,7 +29,7 @@ void AppendCommand(CMainWindow& window)
             return;
         window.SetAskBeforeAppend(false);
     }
-    const std::optional<std::string> path = window.GetDesktop().ChooseSaveFile(AppendDatabaseFileDialog());
+    const std::optional<std::string> path = window.GetDesktop().ChooseOpenFile(AppendDatabaseFileDialog());
     if (!path)
         return;
 

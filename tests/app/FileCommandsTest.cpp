@@ -206,7 +206,7 @@ TEST_F(FileCommandsTest, OpenOfAFileThatIsNotADatabase)
     for (const int command : DatabaseCommandIds()) {
         EXPECT_FALSE(IsEnabled(command)) << command;
     }
-    EXPECT_FALSE(IsEnabled(kCmdExit));
+    EXPECT_TRUE(IsEnabled(kCmdExit)) << "Exit works where Quit does";
     EXPECT_TRUE(IsEnabled(kCmdNew));
     EXPECT_TRUE(IsEnabled(kCmdOpen));
 
@@ -317,18 +317,18 @@ TEST_F(FileCommandsTest, AppendAsksOnlyUntilTheQuestionIsFirstAnsweredYes)
     EXPECT_EQ(desktop.messages[0].text, question);
     EXPECT_EQ(desktop.messages[0].caption, "FYI");
     EXPECT_EQ(desktop.messages[0].buttons, MessageButtons::YesNo);
-    EXPECT_TRUE(desktop.saveOptions.empty()) << "No stops before the file is asked for";
+    EXPECT_TRUE(desktop.openOptions.empty()) << "No stops before the file is asked for";
 
     desktop.answers.push_back(MessageAnswer::Yes);
     Choose(kCmdAppend); // file chooser cancelled
     ASSERT_EQ(desktop.messages.size(), 2u);
     EXPECT_EQ(desktop.messages[1].text, question);
-    EXPECT_EQ(desktop.saveOptions.size(), 1u);
+    EXPECT_EQ(desktop.openOptions.size(), 1u);
 
     Choose(kCmdAppend);
     Choose(kCmdAppend);
     EXPECT_EQ(desktop.messages.size(), 2u) << "not asked again in this run";
-    EXPECT_EQ(desktop.saveOptions.size(), 3u);
+    EXPECT_EQ(desktop.openOptions.size(), 3u);
 }
 
 TEST_F(FileCommandsTest, AppendMergesProjectsOfTheSameNameAndSaves)
@@ -352,7 +352,7 @@ TEST_F(FileCommandsTest, AppendMergesProjectsOfTheSameNameAndSaves)
     const std::string workBytes = FileBytes(workPath);
     const std::string otherBytes = FileBytes(otherPath);
     StartWith(workPath);
-    desktop.saveAnswers.push_back(otherPath);
+    desktop.openAnswers.push_back(otherPath);
 
     Choose(kCmdAppend);
 
@@ -381,7 +381,7 @@ TEST_F(FileCommandsTest, AppendOfAnUnreadableFileMergesNothing)
     const std::string bytes = FileBytes(path);
     const std::string empty = DatabasePath("empty.tim");
     std::ofstream(empty, std::ios::binary).flush();
-    desktop.saveAnswers.push_back(empty);
+    desktop.openAnswers.push_back(empty);
 
     Choose(kCmdAppend);
 
@@ -396,7 +396,7 @@ TEST_F(FileCommandsTest, AppendOfAnUnreadableFileMergesNothing)
 TEST_F(FileCommandsTest, AppendOfAFileThatFailsWhileBeingReadShowsTheSystemsErrorCode)
 {
     StartOnWork();
-    desktop.saveAnswers.push_back(kUnreadableFile);
+    desktop.openAnswers.push_back(kUnreadableFile);
 
     Choose(kCmdAppend);
 
@@ -446,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(FileMenu, FileChooserTest,
                          testing::Values(ChooserCase{kCmdNew, true, "New database file", true, true, false},
                                          ChooserCase{kCmdOpen, false, "", false, false, false},
                                          ChooserCase{kCmdSaveAs, true, "", true, false, false},
-                                         ChooserCase{kCmdAppend, true, "File to append", false, false, true}));
+                                         ChooserCase{kCmdAppend, false, "File to append", false, false, true}));
 
 // ---- Messages naming the file ---------------------------------------------
 

@@ -149,11 +149,12 @@ TEST_F(StartupTest, CommandStatesFollowWhetherADatabaseIsOpen)
 
     Window().ReplaceDatabase(nullptr);
     Window().UpdateCommandStates();
-    for (const int command : {kCmdSaveAs, kCmdExit, kCmdAddProject, kCmdDeleteProject, kCmdEditProject, kCmdPurge,
+    for (const int command : {kCmdSaveAs, kCmdAddProject, kCmdDeleteProject, kCmdEditProject, kCmdPurge,
                               kCmdTodaysReport, kCmdDailyReport, kCmdAggregateReport, kCmdDetailedReport,
                               kCmdDumpReport, kCmdIconLabelLength, kCmdAppend, kCmdSortSessions})
         EXPECT_FALSE(enabled(command)) << command;
-    for (const int command : {kCmdNew, kCmdOpen, kCmdReportPeriod, kCmdReminderInterval, kCmdHelpIndex, kCmdAbout})
+    for (const int command :
+         {kCmdNew, kCmdOpen, kCmdExit, kCmdReportPeriod, kCmdReminderInterval, kCmdHelpIndex, kCmdAbout})
         EXPECT_TRUE(enabled(command)) << command;
     EXPECT_FALSE(Window().HasPushedLook(kIdPunchIn));
     EXPECT_FALSE(Window().HasPushedLook(kIdPunchOut));

@@ -2,6 +2,7 @@
 
 #include "app/CommentsBox.h"
 #include "app/Layout.h"
+#include "platform/DialogWindow.h"
 #include "resources/ResourceIds.h"
 
 #include <QKeyEvent>
@@ -123,6 +124,34 @@ TEST_F(WindowBehaviourTest, ResizingWritesTheOuterSizeAndMovesTheControls)
     Window().showMinimized();
     Window().resize(200, 200);
     EXPECT_EQ(ReadWindowWidthSetting(), 500) << "a minimised window writes nothing";
+}
+
+TEST_F(WindowBehaviourTest, CommentsShowsWholeAndTheWindowStopsShrinkingBeforeControlsOverlap)
+{
+    Start();
+    const QWidget& client = *Window().centralWidget();
+    const std::vector<QWidget*> controls{Window().Button(kIdPunchIn), Window().Button(kIdPunchOut),
+                                         Window().Button(kIdStatus), Window().Button(kCmdExit), Window().Comments(),
+                                         Window().ProjectList()};
+    const auto expectClearAndWhole = [&] {
+        for (std::size_t a = 0; a < controls.size(); ++a) {
+            EXPECT_LE(NeededTextWidth(*controls[a]), controls[a]->width()) << a;
+            EXPECT_TRUE(client.rect().contains(controls[a]->geometry())) << a;
+            for (std::size_t b = a + 1; b < controls.size(); ++b)
+                EXPECT_FALSE(controls[a]->geometry().intersects(controls[b]->geometry())) << a << " / " << b;
+        }
+    };
+
+    EXPECT_EQ(Window().size(), QSize(330, 280)) << "the default size is above the least one";
+    expectClearAndWhole();
+
+    Window().resize(40, 40);
+    EXPECT_GE(client.width(), client.minimumWidth());
+    EXPECT_GE(client.height(), client.minimumHeight());
+    EXPECT_GT(client.minimumWidth(), 40);
+    EXPECT_GT(client.minimumHeight(), 40);
+    expectClearAndWhole();
+    EXPECT_EQ(Window().StoredWindowSize(), Window().size()) << "the size the window stopped at is stored";
 }
 
 TEST_F(WindowBehaviourTest, MaximiseRequestIsIgnored)

@@ -43,6 +43,7 @@ TEST_F(RegionalFormats, TimeOfDay)
         {"iTime=1\n", 23, 59, "23:59 PM"},
         {"iTime=2\n", 15, 55, "03:55 PM"},
         {"iTime=-1\n", 0, 30, "12:30 AM"},
+        {"iTime=+1\n", 16, 0, "04:00 PM"},
         {"sTime=.\ns1159=vorm.\ns2359=nachm.\n", 8, 7, "08.07 vorm."},
         {"sTime=h \ns2359=nachm.\n", 20, 0, "08h00 nachm."},
         {"iTime=1\ns1159=\ns2359=\n", 15, 55, "15:55 "},
@@ -66,7 +67,8 @@ TEST_F(RegionalFormats, ShortDate)
         {"iDate=2\nsDate=::--\n", "1994::--03::--07"},
         {"sDate=\n", "03071994"},
         {"iDate=3\nsDate=.\n", "March 07, 1994"},
-        {"iDate=-1\n", "March 07, 1994"},
+        {"iDate=4294967297\n", "March 07, 1994"},
+        {"iDate=-1\n", "03/07/1994"}, // a sign is no digit: the key reads 0
     };
     for (const Case& c : cases) {
         WriteIntl(c.intl);

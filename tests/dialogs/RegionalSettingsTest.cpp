@@ -1,10 +1,12 @@
 #include "dialogs/RegionalSettings.h"
 #include "dialogs/RegionalSettingsFromLocale.h"
+#include "platform/Profile.h"
 
 #include "tests/dialogs/RegionalTestEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ostream>
 
 namespace hb {
@@ -130,6 +132,49 @@ TEST_F(RegionalSettingsRead, WinIniValuesAreReadLikeTheProfileReadsThem)
     EXPECT_EQ(s.sShortDate, "d.M.yy");
     EXPECT_EQ(s.sLongDate, "Unknown");
 }
+
+// One value written as iDate and iTime in win.ini and as the settings file's
+// own [WindowSize] Width.
+struct IntegerKeyCase {
+    const char* value;
+    int regional;     // iDate and iTime: the leading digits only
+    int settingsFile; // Width: blanks and a sign before the digits count
+};
+
+void PrintTo(const IntegerKeyCase& c, std::ostream* out)
+{
+    *out << '"' << c.value << '"';
+}
+
+class RegionalIntegerKeys : public test::RegionalTest, public ::testing::WithParamInterface<IntegerKeyCase> {};
+
+TEST_P(RegionalIntegerKeys, TakeOnlyLeadingDigitsWhileTheSettingsFileKeepsItsOwnRule)
+{
+    const IntegerKeyCase& c = GetParam();
+    const std::string line = std::string("=") + c.value + "\n";
+    WriteIntl("iDate" + line + "iTime" + line);
+    folder.WriteFile("hourbook.ini", "[WindowSize]\nWidth" + line);
+
+    const RegionalSettings s = ReadRegionalSettings();
+    EXPECT_EQ(s.iDate, c.regional);
+    EXPECT_EQ(s.iTime, c.regional);
+    EXPECT_EQ(GetPrivateProfileInt("WindowSize", "Width", 330, "hourbook.ini"), c.settingsFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RegionalIntegerKeys, ::testing::Values(
+    IntegerKeyCase{"1", 1, 1},
+    IntegerKeyCase{"2", 2, 2},
+    IntegerKeyCase{"007", 7, 7},
+    IntegerKeyCase{"+1", 0, 1},
+    IntegerKeyCase{"-1", 0, -1},
+    IntegerKeyCase{"\" 1\"", 0, 1},     // quotes keep the blank in the value
+    IntegerKeyCase{"\"\t2\"", 0, 2},
+    IntegerKeyCase{"1 hour", 1, 1},       // blanks around the value are not part of it
+    IntegerKeyCase{"2x", 2, 2},
+    IntegerKeyCase{"x2", 0, 0},
+    IntegerKeyCase{"", 0, 0},
+    IntegerKeyCase{"99999999999", INT_MAX, INT_MAX},
+    IntegerKeyCase{"-99999999999", 0, INT_MIN}));
 
 } // namespace
 } // namespace hb

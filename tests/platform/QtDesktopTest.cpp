@@ -50,20 +50,6 @@ TEST_F(QtDesktopTest, DialogUnitsBecomePixelsByTheFontsCharacterSize)
                     89 * font.averageCharWidth / 4, 12 * font.charHeight / 8));
 }
 
-TEST_F(QtDesktopTest, LabelsShowTheirWholeTextInsideTheDialog)
-{
-    for (const DialogTemplate& dialogTemplate : DialogTemplates()) {
-        Dialog dialog(dialogTemplate.name);
-        DialogWindow window(dialog, nullptr);
-        for (QLabel* label : window.findChildren<QLabel*>()) {
-            // The part of the label inside the dialog holds its whole text.
-            const QRect visible = label->geometry().intersected(window.rect());
-            EXPECT_GE(visible.width(), std::min(label->sizeHint().width(), window.width()))
-                << dialogTemplate.name << ": " << label->text().toStdString();
-        }
-    }
-}
-
 TEST_F(QtDesktopTest, AverageCharacterWidthIsTheRoundedMeanOfTheLetters)
 {
     QFont font;
@@ -311,7 +297,9 @@ TEST_F(QtDesktopTest, FileDialogsCarryTheChoosersSettings)
     append.title = "File to append";
     append.confirmOverwrite = false;
     append.fileMustExist = true;
-    const auto mustExist = BuildFileDialog(append, true, nullptr);
+    const auto mustExist = BuildFileDialog(append, false, nullptr);
+    EXPECT_EQ(mustExist->windowTitle(), "File to append");
+    EXPECT_EQ(mustExist->acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(mustExist->fileMode(), QFileDialog::ExistingFile);
     EXPECT_TRUE(mustExist->testOption(QFileDialog::DontConfirmOverwrite));
 
@@ -349,6 +337,8 @@ TEST_F(QtDesktopTest, TheClipboardViewerShowsTheClipboardMaximisedAndFollowsIt)
     EXPECT_EQ(viewer->toPlainText(), QStringLiteral("Project\t12.50\ncaf\u00e9\n"));
     desktop.SetClipboardText("next report");
     EXPECT_EQ(viewer->toPlainText(), QStringLiteral("next report"));
+    QTest::keyClick(viewer->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(viewer->isVisible()) << "Escape closes the viewer";
 }
 
 TEST_F(QtDesktopTest, PicturesAndHelpPagesAreCompiledIn)

@@ -194,7 +194,7 @@ TEST_F(ReportDialogsTest, ViewerThatCannotStartIsReportedOverTheDialog)
     target.desktop.dialogScripts = {test::PressButton(kIdAggregateFile)};
     RunReportCommand(target, kCmdAggregateReport);
     ASSERT_EQ(target.desktop.messages.size(), 1u);
-    EXPECT_EQ(target.desktop.messages[0].text, "Could not start Notepad");
+    EXPECT_EQ(target.desktop.messages[0].text, "Could not start the desktop's default text editor");
     EXPECT_EQ(target.desktop.messages[0].caption, "FFI");
     EXPECT_EQ(target.desktop.messages[0].owner, "AGGREGATEREPORT");
 }
