@@ -72,7 +72,7 @@ TEST_F(WindowMemoryTest, AppendKeepsTheOpenDatabaseAndItsFile)
     const std::string bytes = FileBytes(work);
     StartWith(work);
     desktop.answers.push_back(MessageAnswer::Yes);
-    desktop.saveAnswers.push_back(WriteLongDatabase());
+    desktop.openAnswers.push_back(WriteLongDatabase());
     FailTheLongDescription();
     Choose(kCmdAppend);
     ASSERT_TRUE(test::AllocationFailed());

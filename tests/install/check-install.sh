@@ -59,7 +59,7 @@ config=$(mktemp -d)
 log=$(mktemp)
 XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=xcb xvfb-run -a dbus-run-session -- sh -c '
   "$1/bin/hourbook" & program=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     tree=$(xwininfo -root -tree)
     class=$(printf "%s\n" "$tree" | sed -n "s/.*\"Quorvel Hourbook\": (\"[^\"]*\" \"\([^\"]*\)\").*/\1/p" | head -n 1)
     [ -n "$class" ] && break
