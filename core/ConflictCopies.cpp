@@ -38,7 +38,7 @@ std::vector<std::string> ConflictCopiesOf(const std::string& databasePath)
     std::string resolved;
     if (ResolveLinks(databasePath, resolved) != 0)
         resolved = databasePath;
-    const std::string name = resolved.substr(resolved.rfind('/') + 1);
+    const std::string name = FileNameOf(resolved);
     const std::string stem = Lowered(name.substr(0, name.find('.')));
 
     std::vector<std::string> copies;

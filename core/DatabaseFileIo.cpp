@@ -76,6 +76,11 @@ std::string FolderOf(const std::string& path)
     return path.substr(0, slash);
 }
 
+std::string FileNameOf(const std::string& path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
 int ResolveLinks(const std::string& path, std::string& resolved)
 {
     resolved = path;

@@ -22,6 +22,9 @@ std::vector<std::string> NamesInFolder(const std::string& folder, std::string_vi
 // The folder part of a path: "." for a bare name, "/" for a file at the root.
 std::string FolderOf(const std::string& path);
 
+// The last component of a path: the whole path when it has no "/".
+std::string FileNameOf(const std::string& path);
+
 // Follows symbolic links (also a dangling one) to the path of the file that
 // the link finally names; a path that is not a link comes back unchanged.
 // ELOOP after 40 links.

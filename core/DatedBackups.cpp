@@ -25,12 +25,6 @@ constexpr std::size_t kKeyLength = 8;
 constexpr std::size_t kDateLength = 10; // YYYY-MM-DD
 constexpr char kSuffix[] = ".tim";
 
-std::string FileNameOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The file name up to its first "."; the whole name when that leaves nothing.
 std::string StemOf(const std::string& path)
 {
@@ -45,6 +39,13 @@ std::string DateOf(Timestamp day)
     char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday);
     return text;
+}
+
+// The name of a database's copy of one date; key tells databases of the same
+// name in different folders apart.
+std::string CopyName(const std::string& stem, const std::string& date, const std::string& key)
+{
+    return stem + "-" + date + "-" + key.substr(0, kKeyLength) + kSuffix;
 }
 
 bool IsDate(std::string_view text)
@@ -107,7 +108,7 @@ void RemoveOldCopies(const std::string& folder, const std::string& database, con
 {
     const std::string stem = StemOf(database);
     for (const std::string& date : DatedBackupsToRemove(CopyDates(folder, stem, key)))
-        ::unlink((folder + "/" + stem + "-" + date + "-" + key.substr(0, kKeyLength) + kSuffix).c_str());
+        ::unlink((folder + "/" + CopyName(stem, date, key)).c_str());
 }
 
 // The copy of the day, unless there is one; a message names the cause of a
@@ -146,7 +147,7 @@ std::string DatedBackupFolder()
 
 std::string DatedBackupName(const std::string& path, Timestamp day)
 {
-    return StemOf(path) + "-" + DateOf(day) + "-" + SaveFileKey(path).substr(0, kKeyLength) + kSuffix;
+    return CopyName(StemOf(path), DateOf(day), SaveFileKey(path));
 }
 
 std::vector<std::string> DatedBackupsToRemove(std::vector<std::string> dates)
