@@ -34,6 +34,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdAggregateReport, AggregateReportCommand},
     {kCmdDetailedReport, DetailedReportCommand},
     {kCmdDumpReport, DumpReportCommand},
+    {kCmdAwayOptions, AwayOptionsCommand},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "MainApp.h"
 
+#include "AwayFromDesk.h"
 #include "DataExchangeService.h"
 #include "MainWindow.h"
 #include "PunchCommands.h"
@@ -9,7 +10,7 @@
 #include "dialogs/SessionCommentDlg.h"
 #include "platform/Desktop.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace hb {
 
@@ -20,6 +21,11 @@ CMainApp::CMainApp(Desktop& desktop, MainWindowHook onMainWindow)
 }
 
 CMainApp::~CMainApp() = default;
+
+void CMainApp::SetPresenceWatch(std::unique_ptr<PresenceWatch> watch)
+{
+    m_pPresenceWatch = std::move(watch);
+}
 
 bool CMainApp::InitInstance()
 {
@@ -62,6 +68,12 @@ bool CMainApp::InitInstance()
     // 8. and 9. The reminder.
     m_pMainWindow->SetReminderInterval(ReadReminderIntervalSetting());
     m_pMainWindow->StartReminderTimer();
+
+    // Time away from the computer, watched with the stored settings.
+    auto away = std::make_unique<AwayFromDesk>(*m_pMainWindow, m_desktop, std::move(m_pPresenceWatch));
+    away->SetBusyCheck([] { return QApplication::activeModalWidget() != nullptr; });
+    away->ApplyOptions(ReadAwayOptions());
+    m_pMainWindow->SetAwayFromDesk(std::move(away));
     return true;
 }
 

@@ -16,6 +16,7 @@ namespace hb {
 class CMainWindow;
 class DataExchangeService;
 class Desktop;
+class PresenceWatch;
 
 inline constexpr char kApplicationName[] = "HOURBOOK";
 
@@ -45,6 +46,10 @@ public:
     void SetDataExchangeBus(const QDBusConnection& bus) { m_exchangeBus = bus; }
     DataExchangeService* DataExchange() const { return m_pExchange.get(); }
 
+    // What start-up hands the window to hear whether the user is at the
+    // computer; the program sets the desktop's. Without one nothing is heard.
+    void SetPresenceWatch(std::unique_ptr<PresenceWatch> watch);
+
     // UserPrompts
     MessageAnswer ShowMessage(const Message& message) override;
     bool AskSessionDescription(std::string& description) override;
@@ -55,6 +60,7 @@ private:
     std::unique_ptr<CMainWindow> m_pMainWindow;
     std::optional<QDBusConnection> m_exchangeBus;
     std::unique_ptr<DataExchangeService> m_pExchange; // reads the window's database
+    std::unique_ptr<PresenceWatch> m_pPresenceWatch;   // handed to the window at start-up
 };
 
 } // namespace hb

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AwayFromDesk.h"
 #include "ClientArea.h"
 #include "CommandTable.h"
 #include "CommentsBox.h"
@@ -315,6 +316,11 @@ void CMainWindow::SetReminderInterval(std::int32_t seconds)
 void CMainWindow::StartReminderTimer()
 {
     m_reminderTimer.start();
+}
+
+void CMainWindow::SetAwayFromDesk(std::unique_ptr<AwayFromDesk> away)
+{
+    m_pAway = std::move(away);
 }
 
 void CMainWindow::OnLabelTimerTick()

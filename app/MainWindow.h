@@ -25,6 +25,7 @@ class QPushButton;
 
 namespace hb {
 
+class AwayFromDesk;
 class ClientArea;
 class CommentsBox;
 class DatabaseFileGuard;
@@ -110,6 +111,11 @@ public:
     bool IsReminderTimerRunning() const { return m_reminderTimer.isActive(); }
     void StartReminderTimer();
 
+    // Time away from the computer while punched in: owned by the window,
+    // whose punch commands it runs.
+    void SetAwayFromDesk(std::unique_ptr<AwayFromDesk> away);
+    AwayFromDesk* Away() const { return m_pAway.get(); }
+
 signals:
     // The close request: whatever asked for it, the application runs its
     // exit step.
@@ -165,6 +171,7 @@ private:
     int m_nReadFailure = 0;
     std::string m_notice;
     std::unique_ptr<DatabaseFileGuard> m_pGuard; // last: it goes first, while the window is whole
+    std::unique_ptr<AwayFromDesk> m_pAway; // goes first: it punches through the window and its guard
 };
 
 } // namespace hb

@@ -39,6 +39,11 @@ bool RunPunchIn(PunchTarget& target)
 
 bool RunPunchOut(PunchTarget& target)
 {
+    return RunPunchOutAt(target, Now());
+}
+
+bool RunPunchOutAt(PunchTarget& target, Timestamp out)
+{
     CDatabase* database = target.OpenDatabase();
     if (!database) {
         Tell(target, "You can't punch out. No database has been read in or created. "
@@ -54,7 +59,7 @@ bool RunPunchOut(PunchTarget& target)
         Tell(target, "You can't punch out.\nYou haven't punched in yet.");
         return false;
     }
-    if (!project->PunchOut(target.IsCommentsChecked(), target.Prompts())) {
+    if (!project->PunchOutAt(out, target.IsCommentsChecked(), target.Prompts())) {
         target.SetPunchLooks(kLooksPunchedIn);
         return false;
     }

@@ -12,6 +12,9 @@ namespace hb {
 // showed why not).
 bool RunPunchIn(PunchTarget& target);
 bool RunPunchOut(PunchTarget& target);
+// Punch Out with the session ending at the given moment (the time the user
+// left the computer) instead of now.
+bool RunPunchOutAt(PunchTarget& target, Timestamp out);
 
 // The list's selection moved to the entry with this text.
 void ChangeSelectedProject(PunchTarget& target, const std::string& entryText);

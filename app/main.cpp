@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "TrayController.h"
 
+#include "platform/DesktopPresenceWatch.h"
 #include "platform/QtDesktop.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
     hb::QtDesktop desktop;
     hb::CMainApp app(desktop, [&desktop](hb::CMainWindow& window) { desktop.SetMainWindow(&window); });
     app.SetDataExchangeBus(QDBusConnection::sessionBus());
+    app.SetPresenceWatch(
+        std::make_unique<hb::DesktopPresenceWatch>(QDBusConnection::systemBus(), QDBusConnection::sessionBus()));
     QObject::connect(&application, &QGuiApplication::commitDataRequest, [&app](QSessionManager& manager) {
         // The answer is always yes; the question to punch out first needs
         // the session manager's leave to show a box.

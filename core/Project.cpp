@@ -20,7 +20,11 @@ bool CProject::PunchIn(bool askDescription, UserPrompts& prompts)
 
 bool CProject::PunchOut(bool askDescription, UserPrompts& prompts)
 {
-    const Timestamp out = Now();
+    return PunchOutAt(Now(), askDescription, prompts);
+}
+
+bool CProject::PunchOutAt(Timestamp out, bool askDescription, UserPrompts& prompts)
+{
     if (m_pOpenSession->m_timeIn > out) {
         prompts.ShowMessage({"You are punching out before punch you punched in."
                              "There must have been a system clock error."

@@ -27,6 +27,8 @@ public:
     // Ends the open session at the moment of the call. False when the
     // description dialog is cancelled. Requires an open session.
     bool PunchOut(bool askDescription, UserPrompts& prompts);
+    // The same, ending the open session at the given moment instead.
+    bool PunchOutAt(Timestamp out, bool askDescription, UserPrompts& prompts);
 
     bool IsPunchedIn() const { return m_pOpenSession != nullptr; }
     bool GetOpenSessionStart(Timestamp& start) const;

@@ -47,6 +47,11 @@ ControlTemplate DefaultButton(int id, std::string text, int x, int y, int w, int
     return {id, K::DefaultButton, std::move(text), x, y, w, h};
 }
 
+ControlTemplate Check(int id, std::string text, int x, int y, int w, int h)
+{
+    return {id, K::CheckBox, std::move(text), x, y, w, h};
+}
+
 ControlTemplate Radio(int id, std::string text, int x, int y, int w, int h)
 {
     return {id, K::RadioButton, std::move(text), x, y, w, h};
@@ -223,6 +228,25 @@ std::vector<DialogTemplate> BuildTemplates()
     printing.fontName.clear();
     printing.modal = false;
     all.push_back(std::move(printing));
+
+    all.push_back(Modal("AWAYOPTIONS", "Time Away", 6, 18, 244, 100, {
+        Check(kIdAwayAsk, "&Ask when I come back after", 8, 9, 104, 10),
+        Edit(kIdAwayMinutes, 114, 8, 20, 12),
+        Label(kIdAwayMinutesLabel, "minutes away while punched in", 138, 10, 100, 8),
+        Check(kIdAwayPunchOutOnSleep, "&Punch out when the computer sleeps or shuts down", 8, 27, 228, 10),
+        Label(kIdAwayLockSource, "", 8, 46, 228, 8),
+        Label(kIdAwayIdleSource, "", 8, 58, 228, 8),
+        DefaultButton(kIdOk, "&OK", 62, 78, 40, 14),
+        Button(kIdCancel, "&Cancel", 142, 78, 40, 14),
+    }));
+
+    all.push_back(Modal("AWAYRETURN", "Welcome Back", 6, 18, 244, 96, {
+        Label(kIdReturnProject, "", 8, 8, 228, 8),
+        Label(kIdReturnSpan, "", 8, 20, 228, 8),
+        Button(kIdReturnPunchOut, "Punch &out at the time I left", 8, 36, 228, 14),
+        Button(kIdReturnPunchOutAndIn, "Punch out at the time I left and &in again now", 8, 54, 228, 14),
+        DefaultButton(kIdCancel, "&Keep the time", 8, 72, 228, 14),
+    }));
 
     return all;
 }

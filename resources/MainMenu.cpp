@@ -32,6 +32,7 @@ const std::vector<MenuPopup>& MainMenu()
             {"&Set Icon Label Max Length...", kCmdIconLabelLength, false},
             {"S&et Reporting Period...", kCmdReportPeriod, false},
             {"Se&t Reminder Interval...", kCmdReminderInterval, false},
+            {"Time &Away While Punched In...", kCmdAwayOptions, false},
         }},
         {"&Help", {
             {"&Using Hourbook\tF1", kCmdHelpIndex, false},

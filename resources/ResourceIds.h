@@ -28,6 +28,7 @@ inline constexpr int kCmdAppend = 121;
 inline constexpr int kCmdSortSessions = 122;
 inline constexpr int kCmdTodaysReport = 123;
 inline constexpr int kCmdDailyReport = 124;
+inline constexpr int kCmdAwayOptions = 125;
 
 // Main window controls.
 inline constexpr int kIdProjectList = 3000;
@@ -137,5 +138,18 @@ inline constexpr int kIdProjectClipboard = 229;
 inline constexpr int kIdAllPrint = 215;
 inline constexpr int kIdAllFile = 216;
 inline constexpr int kIdAllClipboard = 230;
+
+// AWAYOPTIONS
+inline constexpr int kIdAwayAsk = 280;
+inline constexpr int kIdAwayMinutes = 281;
+inline constexpr int kIdAwayMinutesLabel = 282;
+inline constexpr int kIdAwayPunchOutOnSleep = 283;
+inline constexpr int kIdAwayLockSource = 284;
+inline constexpr int kIdAwayIdleSource = 285;
+// AWAYRETURN ("Keep the time" is the Cancel button, id 2)
+inline constexpr int kIdReturnProject = 290;
+inline constexpr int kIdReturnSpan = 291;
+inline constexpr int kIdReturnPunchOut = 292;
+inline constexpr int kIdReturnPunchOutAndIn = 293;
 
 } // namespace hb

@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   strace
   librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev x11-utils
+  libx11-dev libxss-dev python3-dbusmock xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

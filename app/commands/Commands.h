@@ -29,5 +29,6 @@ void DailyReportCommand(CMainWindow& window);
 void AggregateReportCommand(CMainWindow& window);
 void DetailedReportCommand(CMainWindow& window);
 void DumpReportCommand(CMainWindow& window);
+void AwayOptionsCommand(CMainWindow& window);
 
 } // namespace hb

@@ -63,6 +63,9 @@ TEST(DialogTemplatesTest, EveryDialogHasTheControlsItsCodeUses)
         {"PROJECTREPORT", {kIdProjectPrint, kIdProjectFile, kIdProjectTabbed, kIdProjectClipboard, kIdCancel}},
         {"ALLREPORT", {kIdAllPrint, kIdAllFile, kIdAllClipboard, kIdCancel}},
         {"PRINTDLGBOX", {kIdCancel}},
+        {"AWAYOPTIONS", {kIdAwayAsk, kIdAwayMinutes, kIdAwayMinutesLabel, kIdAwayPunchOutOnSleep, kIdAwayLockSource,
+                         kIdAwayIdleSource, kIdOk, kIdCancel}},
+        {"AWAYRETURN", {kIdReturnProject, kIdReturnSpan, kIdReturnPunchOut, kIdReturnPunchOutAndIn, kIdCancel}},
     };
     for (const TemplateIds& entry : expected) {
         const DialogTemplate* dialog = FindDialogTemplate(entry.name);
@@ -114,7 +117,7 @@ TEST(MainMenuTest, CommandsAreUniqueAndGrayedAsBeforeTheFirstUpdate)
         }
     }
     EXPECT_EQ(popups, (std::vector<std::string>{"&File", "&Edit", "&Reports", "&Options", "&Help"}));
-    EXPECT_EQ(commands.size(), 20u);
+    EXPECT_EQ(commands.size(), 21u);
     EXPECT_EQ(grayed, (std::set<int>{kCmdSaveAs, kCmdAppend, kCmdAddProject, kCmdDeleteProject, kCmdEditProject,
                                      kCmdSortSessions, kCmdPurge, kCmdTodaysReport, kCmdDailyReport,
                                      kCmdAggregateReport, kCmdDetailedReport, kCmdDumpReport}));

@@ -22,6 +22,17 @@ DialogScript TypeThenPress(int fieldId, std::string text, int buttonId)
     };
 }
 
+DialogScript ReadTextsThenPress(std::map<int, std::string>& texts, int buttonId)
+{
+    return [&texts, buttonId](Dialog& dialog) {
+        for (const ControlTemplate& control : dialog.Template().controls) {
+            if (control.id != kNoControlId)
+                texts[control.id] = dialog.ItemText(control.id);
+        }
+        dialog.Press(buttonId);
+    };
+}
+
 namespace {
 
 template <typename T>

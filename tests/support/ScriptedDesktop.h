@@ -41,6 +41,8 @@ using DialogScript = std::function<void(Dialog&)>;
 // Scripts for the common cases.
 DialogScript PressButton(int id);
 DialogScript TypeThenPress(int fieldId, std::string text, int buttonId);
+// Keeps the text of every control with an id (labels too), then presses.
+DialogScript ReadTextsThenPress(std::map<int, std::string>& texts, int buttonId);
 
 class ScriptedDesktop : public Desktop {
 public:
