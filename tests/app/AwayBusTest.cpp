@@ -328,6 +328,38 @@ TEST_F(AwayBusTest, ScreenSaverIdleTimeMakesAnAbsenceFromTheLastInput)
     EXPECT_EQ(texts.at(kIdReturnSpan), "Away from 12:02 PM to 12:40 PM (0:38)");
 }
 
+// Which idle counter is taken: a service counts only when it answers.
+struct IdleSourceCase {
+    const char* name;
+    const char* service;
+    const char* path;
+    const char* method; // nullptr: the service offers no idle time
+    const char* answerType;
+    const char* source;
+};
+
+class AwayIdleSourceTest : public AwayBusTest, public ::testing::WithParamInterface<IdleSourceCase> {};
+
+TEST_P(AwayIdleSourceTest, ServiceOnTheSessionBusIsTakenWhenItAnswers)
+{
+    const IdleSourceCase& c = GetParam();
+    test::MockService service(sessionBus, false, c.service, QStringList{c.service, c.path, c.service});
+    if (c.method)
+        sessionBus.Call(c.service, c.path, kMock, "AddMethod", {c.service, c.method, "", c.answerType, "ret = 1234"});
+    const DesktopPresenceWatch presence(systemBus.Connection(), sessionBus.Connection());
+    EXPECT_EQ(presence.Sources().idle, c.source);
+    EXPECT_EQ(presence.Idle() != nullptr, *c.source != '\0');
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, AwayIdleSourceTest, ::testing::Values(
+    IdleSourceCase{"ScreenSaver", "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
+                   "GetSessionIdleTime", "u", "the screen saver service"},
+    IdleSourceCase{"ScreenSaverWithoutIdleTime", "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
+                   nullptr, "", ""},
+    IdleSourceCase{"MutterIdleMonitor", "org.gnome.Mutter.IdleMonitor", "/org/gnome/Mutter/IdleMonitor/Core",
+                   "GetIdletime", "t", "the Mutter idle monitor"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
 TEST_F(AwayBusTest, WithoutAnySourceTheOptionSaysSo)
 {
     Start(kAsking);

@@ -96,7 +96,7 @@ TEST_F(AwayWindowTest, WithTheDefaultsNothingIsWatchedOrAsked)
     watch->listener->PoweringDown(PowerDown::Sleep);
     EXPECT_TRUE(desktop.dialogs.empty());
     EXPECT_EQ(FileBytes(path), before);
-    EXPECT_FALSE(settings.SettingsText().find("[Away]") != std::string::npos) << "nothing written by default";
+    EXPECT_EQ(settings.SettingsText().find("[Away]"), std::string::npos) << "nothing written by default";
 }
 
 TEST_F(AwayWindowTest, PunchOutAndInAgainWithCommentsAsksBothDescriptions)
