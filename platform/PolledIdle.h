@@ -29,8 +29,8 @@ public:
     // One reading now; the timer runs it, and tests call it directly.
     void ReadNow();
     bool IsWatching() const { return m_polling.has_value(); }
-    // Milliseconds until the next reading, -1 when none is due.
-    int NextReadingIn() const { return m_timer.isActive() ? m_timer.remainingTime() : -1; }
+    // Milliseconds from the last reading to the next, -1 when none is due.
+    int NextReadingIn() const { return m_timer.isActive() ? m_timer.interval() : -1; }
 
 private:
     std::unique_ptr<IdleCounter> m_pCounter;
