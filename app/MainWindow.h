@@ -170,7 +170,7 @@ private:
     bool m_bAskBeforeAppend = true;
     int m_nReadFailure = 0;
     std::string m_notice;
-    std::unique_ptr<DatabaseFileGuard> m_pGuard; // last: it goes first, while the window is whole
+    std::unique_ptr<DatabaseFileGuard> m_pGuard; // near the end: it goes early, while the window is whole
     std::unique_ptr<AwayFromDesk> m_pAway; // goes first: it punches through the window and its guard
 };
 
