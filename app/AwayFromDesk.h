@@ -4,7 +4,7 @@
 // and runs the return question or the punch out with the user's settings.
 
 #include "AwaySettings.h"
-#include "PunchTarget.h"
+#include "core/PunchTarget.h"
 
 #include "core/Absence.h"
 #include "platform/PresenceWatch.h"

@@ -20,7 +20,8 @@ bool DataExchangeService::Start(MessageSink& messages, QDBusConnection bus)
     if (m_started)
         return true;
     QDBusConnectionInterface* busInterface = bus.isConnected() ? bus.interface() : nullptr;
-    if (!busInterface || !bus.registerObject(kExchangeObjectPath, this, QDBusConnection::ExportAllSlots)) {
+    if (!busInterface || !bus.registerObject(kExchangeObjectPath, this,
+                                                     QDBusConnection::ExportAllSlots | QDBusConnection::ExportAdaptors)) {
         messages.ShowMessage({"DMLERR_SYS_ERROR", "System Error", MessageButtons::Ok, MessageIcon::None});
         return false;
     }

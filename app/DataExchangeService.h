@@ -1,7 +1,8 @@
 #pragma once
 // The data exchange service on the D-Bus session bus: other programs connect
 // with the service's topic and request a project's hours as text. The answers
-// come from DataExchangeLogic; this class only carries them.
+// come from DataExchangeLogic; this class only carries them. Adaptors made
+// its children (the tracker interface) are offered on the same object.
 
 #include "DataExchangeLogic.h"
 #include "platform/DataExchangeNames.h"

@@ -192,6 +192,7 @@ void DatabaseFileGuard::Reload()
         if (const int error = m_window.ReadFailure())
             m_window.Prompts().ShowMessage(FileOpenErrorMessage(path, error));
         m_window.UpdateCommandStates();
+        m_window.NoteDatabaseChange();
         return;
     }
     // The window's selection stays, unless its project is gone.
@@ -202,9 +203,8 @@ void DatabaseFileGuard::Reload()
         reloaded.m_nSelected = -1;
         reloaded.m_pSelected = nullptr;
     }
-    m_window.FillProjectList();
-    m_window.SetPunchIcon(PunchIconFor(&reloaded));
-    m_window.UpdateCommandStates();
+    m_window.ShowDatabaseAnew();
+    m_window.NoteDatabaseChange();
     m_window.SetNotice(kReloadedNotice);
 }
 

@@ -3,7 +3,8 @@
 #include "AwayFromDesk.h"
 #include "DataExchangeService.h"
 #include "MainWindow.h"
-#include "PunchCommands.h"
+#include "TrackerAdaptor.h"
+#include "core/PunchCommands.h"
 #include "platform/Settings.h"
 #include "commands/FileMessages.h"
 
@@ -13,6 +14,14 @@
 #include <QApplication>
 
 namespace hb {
+namespace {
+
+bool IsModalDialogOpen()
+{
+    return QApplication::activeModalWidget() != nullptr;
+}
+
+} // namespace
 
 CMainApp::CMainApp(Desktop& desktop, MainWindowHook onMainWindow)
     : m_desktop(desktop)
@@ -62,6 +71,7 @@ bool CMainApp::InitInstance()
     if (m_exchangeBus) {
         m_pExchange = std::make_unique<DataExchangeService>(
             ExchangeTopic(path), [this] { return m_pMainWindow ? m_pMainWindow->OpenDatabase() : nullptr; });
+        new TrackerAdaptor(m_pExchange.get(), *m_pMainWindow, IsModalDialogOpen);
         m_pExchange->Start(*this, *m_exchangeBus);
     }
 
@@ -71,7 +81,7 @@ bool CMainApp::InitInstance()
 
     // Time away from the computer, watched with the stored settings.
     auto away = std::make_unique<AwayFromDesk>(*m_pMainWindow, m_desktop, std::move(m_pPresenceWatch));
-    away->SetBusyCheck([] { return QApplication::activeModalWidget() != nullptr; });
+    away->SetBusyCheck(IsModalDialogOpen);
     away->ApplyOptions(ReadAwayOptions());
     m_pMainWindow->SetAwayFromDesk(std::move(away));
     return true;

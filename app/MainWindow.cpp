@@ -8,17 +8,17 @@
 #include "PunchButton.h"
 #include "IconLabel.h"
 #include "ProjectList.h"
-#include "PunchCommands.h"
-#include "platform/Settings.h"
 #include "WindowTextMeasures.h"
 
 #include "core/DatabaseFile.h"
 #include "core/DatedBackups.h"
+#include "core/PunchCommands.h"
 #include "platform/Desktop.h"
 #include "platform/DialogWindow.h"
 #include "platform/DisplayText.h"
 #include "platform/Icons.h"
 #include "platform/QtFileWatcher.h"
+#include "platform/Settings.h"
 #include "resources/MainMenu.h"
 #include "resources/ResourceIds.h"
 
@@ -74,6 +74,9 @@ CMainWindow::CMainWindow(Desktop& desktop, UserPrompts& prompts)
     connect(&m_labelTimer, &QTimer::timeout, this, &CMainWindow::OnLabelTimerTick);
     m_reminderTimer.setInterval(kReminderTimerPeriodMs);
     connect(&m_reminderTimer, &QTimer::timeout, this, &CMainWindow::OnReminderTimerTick);
+    m_changeTimer.setSingleShot(true);
+    m_changeTimer.setInterval(0);
+    connect(&m_changeTimer, &QTimer::timeout, this, &CMainWindow::databaseChanged);
 }
 
 CMainWindow::~CMainWindow() = default;
@@ -242,6 +245,16 @@ void CMainWindow::SetPunchIcon(int icon)
     emit punchStateShown();
 }
 
+void CMainWindow::ShowPunchIcon(PunchShown state)
+{
+    SetPunchIcon(state == PunchShown::PunchedIn ? kIconPunchedIn : kIconPunchedOut);
+}
+
+void CMainWindow::ShowPunchButtons(PunchShown state)
+{
+    SetPunchLooks(state == PunchShown::PunchedIn ? kLooksPunchedIn : kLooksPunchedOut);
+}
+
 void CMainWindow::RedrawPunchIcon()
 {
     const PaintLayout paint = LayoutPaint(m_nClientWidth, m_nClientHeight);
@@ -266,6 +279,7 @@ bool CMainWindow::SaveDatabase()
         return false;
     const bool saved = SaveWithDatedBackup(m_databasePath, *m_pDatabase, m_prompts);
     m_pGuard->AfterSave(m_databasePath);
+    NoteDatabaseChange();
     return saved;
 }
 
@@ -306,6 +320,36 @@ void CMainWindow::RunCommand(int id)
             }
         },
         id == kIdPunchIn || id == kIdPunchOut);
+    NoteDatabaseChange();
+}
+
+TrackerOutcome CMainWindow::RunOutsideCommand(const std::function<TrackerOutcome(PunchTarget&)>& command)
+{
+    TrackerOutcome outcome;
+    m_pGuard->RunCommand(
+        [this, &command, &outcome] {
+            try {
+                outcome = command(*this);
+            } catch (const std::bad_alloc&) {
+                outcome = {OutOfMemoryMessage().text};
+            }
+        },
+        true);
+    ShowDatabaseAnew();
+    NoteDatabaseChange();
+    return outcome;
+}
+
+void CMainWindow::ShowDatabaseAnew()
+{
+    FillProjectList();
+    SetPunchIcon(PunchIconFor(m_pDatabase.get()));
+    UpdateCommandStates();
+}
+
+void CMainWindow::NoteDatabaseChange()
+{
+    m_changeTimer.start();
 }
 
 void CMainWindow::SetReminderInterval(std::int32_t seconds)
@@ -399,6 +443,7 @@ void CMainWindow::OnListSelectionChanged()
         row >= 0 && static_cast<std::size_t>(row) < m_listEntries.size() ? m_listEntries[static_cast<std::size_t>(row)]
                                                                          : std::string();
     ChangeSelectedProject(*this, text);
+    NoteDatabaseChange();
 }
 
 void CMainWindow::OnMinimised()

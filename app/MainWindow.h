@@ -4,15 +4,18 @@
 // open database with its path.
 
 #include "Layout.h"
-#include "PunchTarget.h"
+#include "PunchState.h"
+#include "core/PunchTarget.h"
 #include "Timers.h"
 
 #include "core/Database.h"
+#include "core/TrackerCommands.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,6 +60,16 @@ public:
     // Runs the handler of a command id from the command table; ids without a
     // handler do nothing.
     void RunCommand(int id);
+    // Runs a command that came from outside the window (the tracker on the
+    // bus) as the window runs its own, then shows the database anew.
+    TrackerOutcome RunOutsideCommand(const std::function<TrackerOutcome(PunchTarget&)>& command);
+    // Fills the list, the punch icon and the command states from the open
+    // database, after something other than the window's controls changed it.
+    void ShowDatabaseAnew();
+    // The open database or its selection may have changed: databaseChanged
+    // follows once the current event has been handled, however many changes
+    // it made.
+    void NoteDatabaseChange();
 
     // Sets the reminder interval and restarts its countdown.
     void SetReminderInterval(std::int32_t seconds);
@@ -78,8 +91,12 @@ public:
     UserPrompts& Prompts() override { return m_prompts; }
     bool IsCommentsChecked() const override;
     bool SaveDatabase() override;
-    void SetPunchIcon(int icon) override;
-    void SetPunchLooks(PunchLooks looks) override;
+    void ShowPunchIcon(PunchShown state) override;
+    void ShowPunchButtons(PunchShown state) override;
+
+    // Sets the punch icon (0 for none) and redraws its square at once.
+    void SetPunchIcon(int icon);
+    void SetPunchLooks(PunchLooks looks);
 
     // For the commands that replace or read the open database.
     Desktop& GetDesktop() { return m_desktop; }
@@ -123,6 +140,8 @@ signals:
     // The punch icon or the punch buttons' looks were set: the window shows
     // the selected project's punch state anew.
     void punchStateShown();
+    // The open database, its selection or its punch state may have changed.
+    void databaseChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -165,6 +184,7 @@ private:
     std::map<int, QAction*> m_menuActions;
     QTimer m_labelTimer;
     QTimer m_reminderTimer;
+    QTimer m_changeTimer;
     bool m_labelTimerEverStarted = false;
     bool m_filling = false;
     bool m_bAskBeforeAppend = true;

@@ -1,6 +1,6 @@
 #pragma once
-// hourbook-cli: reads a database without changing it and prints reports and
-// facts about it. Each subcommand is one entry of the table in
+// hourbook-cli: prints reports and facts about a database, and punches and
+// selects projects from a terminal. Each subcommand is one entry of the table in
 // CliCommands.cpp, with its handler in a file of its own.
 
 #include <iosfwd>
@@ -13,6 +13,9 @@ namespace hb::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUnreadable = 1;   // the database (or the output) could not be read or written
 inline constexpr int kExitBadArguments = 2;
+// A punch or selection the program's rules refuse, or a database locked by a
+// program that does not answer.
+inline constexpr int kExitRefused = 4;
 
 struct CliIo {
     std::ostream& out;
@@ -42,5 +45,7 @@ const CliCommand& FindCliCommand(std::string_view name);
 int RunReportCommand(Args args, CliIo& io);
 int RunProjectsCommand(Args args, CliIo& io);
 int RunStatusCommand(Args args, CliIo& io);
+int RunPunchCommand(Args args, CliIo& io);
+int RunSelectCommand(Args args, CliIo& io);
 
 } // namespace hb::cli

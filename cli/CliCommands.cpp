@@ -17,7 +17,11 @@ const CliCommand kCommands[] = {
      "print a report, byte for byte as the program writes it", RunReportCommand},
     {"projects", "projects [--db FILE] [--from DATE TIME] [--to DATE TIME]",
      "hours of every project in the period, then its name", RunProjectsCommand},
-    {"status", "status [--db FILE]", "the selected project and whether it is punched in", RunStatusCommand},
+    {"status", "status [--format FORMAT | --json] [--follow] [--db FILE]",
+     "the selected project and whether it is punched in", RunStatusCommand},
+    {"punch", "punch in PROJECT [-m TEXT] [--db FILE] | punch out [-m TEXT] [--db FILE]",
+     "punch a project in or out, through the running window or in the file", RunPunchCommand},
+    {"select", "select PROJECT [--db FILE]", "select a project, punching the punched-in one out", RunSelectCommand},
     {"query", "query PROJECT [--topic PATH]", "the running program's hours of a project in its period",
      RunQueryCommand},
 };

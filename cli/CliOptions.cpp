@@ -76,6 +76,14 @@ std::optional<CliOptions> ParseCliOptions(Args args, const OptionSet& allowed, s
             options.tab = true;
         } else if (allowed.report && arg == "--clipboard-text") {
             options.clipboardText = true;
+        } else if (allowed.message && arg == "-m") {
+            ok = TakeValue(args, i, options.message.emplace(), err);
+        } else if (allowed.status && arg == "--format") {
+            ok = TakeValue(args, i, options.format.emplace(), err);
+        } else if (allowed.status && arg == "--json") {
+            options.json = true;
+        } else if (allowed.status && arg == "--follow") {
+            options.follow = true;
         } else if (arg.rfind("-", 0) == 0 && arg.size() > 1) {
             err << "hourbook-cli: unknown option " << arg << "\n";
             ok = false;

@@ -20,12 +20,18 @@ struct CliOptions {
     std::optional<Timestamp> to;
     bool tab = false;
     bool clipboardText = false;
+    std::optional<std::string> message; // -m: the session's description
+    std::optional<std::string> format;  // status --format
+    bool json = false;
+    bool follow = false;
 };
 
 // Which options a subcommand takes.
 struct OptionSet {
     bool period = false;
     bool report = false; // --tab, --clipboard-text, --project, -o
+    bool message = false; // -m
+    bool status = false;  // --format, --json, --follow
 };
 
 // Reads the arguments; on a fault writes the reason to err and gives nothing.

@@ -1,5 +1,9 @@
+#include "BusApplication.h"
 #include "CliCommand.h"
 #include "CliDatabase.h"
+#include "StatusFollower.h"
+#include "StatusFormat.h"
+#include "StatusSource.h"
 
 #include "dialogs/RegionalFormats.h"
 
@@ -22,27 +26,18 @@ std::string HoursMinutes(TimeSpan span)
     return text;
 }
 
-} // namespace
-
-int RunStatusCommand(Args args, CliIo& io)
+// The status as the program has always printed it, from the file.
+int PrintStatus(const CliOptions& options, CliIo& io)
 {
-    const std::optional<CliOptions> options = ParseCliOptions(args, {}, io.err);
-    if (!options)
-        return kExitBadArguments;
-    if (!options->positional.empty()) {
-        io.err << "hourbook-cli: status takes no names\n";
-        return kExitBadArguments;
-    }
     int exitCode = kExitOk;
-    std::unique_ptr<CDatabase> db = LoadCliDatabase(*options, io, exitCode);
+    std::unique_ptr<CDatabase> db = LoadCliDatabase(options, io, exitCode);
     if (!db)
         return exitCode;
-    std::string name;
-    if (!db->GetSelectedProjectName(name)) {
+    if (!db->m_pSelected) {
         io.out << "No project is selected.\n";
         return kExitOk;
     }
-    io.out << "Project: " << name << "\n";
+    io.out << "Project: " << db->m_pSelected->m_name << "\n";
     Timestamp since;
     if (!db->m_pSelected->GetOpenSessionStart(since)) {
         io.out << "Punched in: no\n";
@@ -53,6 +48,56 @@ int RunStatusCommand(Args args, CliIo& io)
            << "Elapsed: " << HoursMinutes(Now() - since) << "\n";
     io.out.flush();
     return io.out ? kExitOk : kExitUnreadable;
+}
+
+// One line of --format or --json, once or following the changes.
+int PrintStatusLines(const CliOptions& options, CliIo& io)
+{
+    const std::string format = options.format.value_or(kDefaultStatusFormat);
+    const StatusFollower::LineOf lineOf = [&](const TrackerStatus& status) {
+        return options.json ? StatusJson(status) : FormatStatusLine(format, status);
+    };
+    const std::unique_ptr<QCoreApplication> application = EnsureBusApplication();
+    int exitCode = kExitOk;
+    if (!options.follow) {
+        const std::optional<TrackerStatus> status = ReadCliStatus(options, io, exitCode);
+        if (!status)
+            return exitCode;
+        io.out << lineOf(*status) << "\n";
+        io.out.flush();
+        return io.out ? kExitOk : kExitUnreadable;
+    }
+    StatusFollower follower(options, io, lineOf);
+    QObject::connect(&follower, &StatusFollower::outputClosed, [] { QCoreApplication::exit(kExitUnreadable); });
+    if (!follower.Start(exitCode))
+        return exitCode;
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int RunStatusCommand(Args args, CliIo& io)
+{
+    const std::optional<CliOptions> options = ParseCliOptions(args, {.status = true}, io.err);
+    if (!options)
+        return kExitBadArguments;
+    if (!options->positional.empty()) {
+        io.err << "hourbook-cli: status takes no names\n";
+        return kExitBadArguments;
+    }
+    if (options->json && options->format) {
+        io.err << "hourbook-cli: --json and --format exclude each other\n";
+        return kExitBadArguments;
+    }
+    if (options->format) {
+        if (const std::optional<std::string> fault = CheckStatusFormat(*options->format)) {
+            io.err << "hourbook-cli: --format has " << *fault << "\n";
+            return kExitBadArguments;
+        }
+    }
+    if (options->json || options->format || options->follow)
+        return PrintStatusLines(*options, io);
+    return PrintStatus(*options, io);
 }
 
 } // namespace hb::cli

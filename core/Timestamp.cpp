@@ -48,6 +48,14 @@ std::tm LocalFields(Timestamp t)
     return fields;
 }
 
+LocalDay LocalDayOf(Timestamp t)
+{
+    const std::tm day = LocalFields(t);
+    const int year = day.tm_year + 1900;
+    const int month = day.tm_mon + 1;
+    return {MakeLocalTime(year, month, day.tm_mday, 0, 0, 0), MakeLocalTime(year, month, day.tm_mday, 23, 59, 59)};
+}
+
 std::string FormatTime(Timestamp t, const char* pattern)
 {
     // Names of months, weekdays and AM/PM are always the "C" ones, whatever

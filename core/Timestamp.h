@@ -43,6 +43,13 @@ Timestamp MakeLocalTime(int year, int month, int day, int hour, int minute, int 
 // localtime of the timestamp.
 std::tm LocalFields(Timestamp t);
 
+// The local calendar day that holds the timestamp, from 00:00:00 to 23:59:59.
+struct LocalDay {
+    Timestamp start;
+    Timestamp end;
+};
+LocalDay LocalDayOf(Timestamp t);
+
 // strftime of the local fields into 128 bytes; empty when the text and its
 // terminator do not fit.
 std::string FormatTime(Timestamp t, const char* pattern);

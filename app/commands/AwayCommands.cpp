@@ -1,7 +1,7 @@
 #include "app/commands/AwayCommands.h"
 
 #include "app/IconLabel.h"
-#include "app/PunchCommands.h"
+#include "core/PunchCommands.h"
 #include "dialogs/AwayOptionsDlg.h"
 #include "dialogs/AwayReturnDlg.h"
 #include "dialogs/RegionalFormats.h"
@@ -20,8 +20,8 @@ public:
     UserPrompts& Prompts() override { return m_target.Prompts(); }
     bool IsCommentsChecked() const override { return false; }
     bool SaveDatabase() override { return m_target.SaveDatabase(); }
-    void SetPunchIcon(int icon) override { m_target.SetPunchIcon(icon); }
-    void SetPunchLooks(PunchLooks looks) override { m_target.SetPunchLooks(looks); }
+    void ShowPunchIcon(PunchShown state) override { m_target.ShowPunchIcon(state); }
+    void ShowPunchButtons(PunchShown state) override { m_target.ShowPunchButtons(state); }
     void UpdateCommandStates() override { m_target.UpdateCommandStates(); }
 
 private:

@@ -5,7 +5,7 @@
 // commands, so it is saved at once and shown like any other.
 
 #include "app/AwaySettings.h"
-#include "app/PunchTarget.h"
+#include "core/PunchTarget.h"
 #include "core/Absence.h"
 #include "platform/PresenceWatch.h"
 

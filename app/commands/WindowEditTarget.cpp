@@ -1,7 +1,7 @@
 #include "app/commands/WindowEditTarget.h"
 
 #include "app/MainWindow.h"
-#include "app/PunchCommands.h"
+#include "core/PunchCommands.h"
 
 namespace hb {
 

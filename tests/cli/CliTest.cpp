@@ -1,4 +1,4 @@
-#include "cli/CliCommand.h"
+#include "CliRun.h"
 
 #include "core/Clock.h"
 #include "core/DatabaseFile.h"
@@ -19,31 +19,8 @@ namespace {
 
 using test::Local;
 
-struct CliRun {
-    int exitCode = 0;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCliWith(std::vector<std::string> args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    cli::CliIo io{out, err};
-    CliRun run;
-    run.exitCode = cli::RunCli(args, io);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using test::CliRun;
+using test::RunCliWith;
 
 class CliTest : public ::testing::Test {
 protected:
@@ -70,7 +47,7 @@ protected:
         opened.database->m_periodEnd = Local(2026, 12, 5, 0, 0);
         const std::string path = (folder / "program.txt").string();
         EXPECT_TRUE(WriteReportFile(path, desktop, [&](ReportText& text) { writer(*opened.database, text, desktop); }));
-        return ReadFile(path);
+        return test::ReadFileBytes(path);
     }
 
     std::vector<std::string> ReportArgs(const char* kind)
@@ -127,7 +104,7 @@ TEST_F(CliTest, OutputFileHasTheSameBytesAsStandardOutput)
     const CliRun run = RunCliWith(args);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(ReadFile(path), printed);
+    EXPECT_EQ(test::ReadFileBytes(path), printed);
 
     args.back() = (folder / "missing" / "dump.txt").string();
     const CliRun failed = RunCliWith(args);
@@ -214,14 +191,14 @@ TEST_F(CliTest, UnreadableDatabaseExitsWithOne)
 
 TEST_F(CliTest, DatabaseIsNeverChanged)
 {
-    const std::string before = ReadFile(dbPath);
+    const std::string before = test::ReadFileBytes(dbPath);
     const auto time = std::filesystem::last_write_time(dbPath);
     const CliRun overwrite = RunCliWith({"report", "dump", "--db", dbPath, "-o", (folder / "." / "office.tim").string()});
     EXPECT_EQ(overwrite.exitCode, 2);
     EXPECT_NE(overwrite.err.find("is the database itself"), std::string::npos);
     RunCliWith({"report", "dump", "--db", dbPath});
     RunCliWith({"status", "--db", dbPath});
-    EXPECT_EQ(ReadFile(dbPath), before);
+    EXPECT_EQ(test::ReadFileBytes(dbPath), before);
     EXPECT_EQ(std::filesystem::last_write_time(dbPath), time);
     EXPECT_FALSE(std::filesystem::exists(folder / "office.BAK"));
 }

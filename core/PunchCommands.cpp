@@ -1,7 +1,5 @@
 #include "PunchCommands.h"
 
-#include "resources/ResourceIds.h"
-
 namespace hb {
 namespace {
 
@@ -32,8 +30,8 @@ bool RunPunchIn(PunchTarget& target)
     if (!project->PunchIn(target.IsCommentsChecked(), target.Prompts()))
         return false;
     target.SaveDatabase();
-    target.SetPunchIcon(kIconPunchedIn);
-    target.SetPunchLooks(kLooksPunchedIn);
+    target.ShowPunchIcon(PunchShown::PunchedIn);
+    target.ShowPunchButtons(PunchShown::PunchedIn);
     return true;
 }
 
@@ -60,12 +58,12 @@ bool RunPunchOutAt(PunchTarget& target, Timestamp out)
         return false;
     }
     if (!project->PunchOutAt(out, target.IsCommentsChecked(), target.Prompts())) {
-        target.SetPunchLooks(kLooksPunchedIn);
+        target.ShowPunchButtons(PunchShown::PunchedIn);
         return false;
     }
     target.SaveDatabase();
-    target.SetPunchIcon(kIconPunchedOut);
-    target.SetPunchLooks(kLooksPunchedOut);
+    target.ShowPunchIcon(PunchShown::PunchedOut);
+    target.ShowPunchButtons(PunchShown::PunchedOut);
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "app/PunchCommands.h"
+#include "core/PunchCommands.h"
 
 #include "FakePunchTarget.h"
 
@@ -50,7 +50,7 @@ TEST_F(PunchCommandsTest, PunchInWithoutCommentsStartsSessionThenSavesThenShowsS
     ASSERT_TRUE(alpha->IsPunchedIn());
     EXPECT_EQ(alpha->m_pOpenSession->m_timeIn, Timestamp(1'700'000'000));
     EXPECT_TRUE(target.prompts.descriptionsShown.empty());
-    EXPECT_EQ(target.steps, (Steps{"save", "icon 3006", "looks -out"}));
+    EXPECT_EQ(target.steps, (Steps{"save", "icon in", "buttons in"}));
 }
 
 TEST_F(PunchCommandsTest, PunchInWithCommentsAsksEmptyAndKeepsTheText)
@@ -85,7 +85,7 @@ TEST_F(PunchCommandsTest, PunchOutEndsSessionAtTheTimeTakenFirst)
     EXPECT_EQ(session.m_timeOut - session.m_timeIn, 3900);
     EXPECT_EQ(session.m_description, "done");
     EXPECT_EQ(target.prompts.descriptionsShown, (Steps{""}));
-    EXPECT_EQ(target.steps, (Steps{"save", "icon 3007", "looks in-"}));
+    EXPECT_EQ(target.steps, (Steps{"save", "icon out", "buttons out"}));
 }
 
 TEST_F(PunchCommandsTest, CancelledPunchOutStaysPunchedInWithoutSaving)
@@ -98,7 +98,7 @@ TEST_F(PunchCommandsTest, CancelledPunchOutStaysPunchedInWithoutSaving)
     EXPECT_FALSE(RunPunchOut(target));
     EXPECT_TRUE(alpha->IsPunchedIn());
     EXPECT_EQ(target.prompts.descriptionsShown.back(), "first");
-    EXPECT_EQ(target.steps, (Steps{"looks -out"}));
+    EXPECT_EQ(target.steps, (Steps{"buttons in"}));
 }
 
 TEST_F(PunchCommandsTest, FailedSaveKeepsThePunchAndShowsTheNewState)
@@ -106,7 +106,7 @@ TEST_F(PunchCommandsTest, FailedSaveKeepsThePunchAndShowsTheNewState)
     target.saveSucceeds = false;
     EXPECT_TRUE(RunPunchIn(target));
     EXPECT_TRUE(alpha->IsPunchedIn());
-    EXPECT_EQ(target.steps, (Steps{"save", "icon 3006", "looks -out"}));
+    EXPECT_EQ(target.steps, (Steps{"save", "icon in", "buttons in"}));
 }
 
 TEST_F(PunchCommandsTest, RefusalsShowTheirMessageAndChangeNothing)
@@ -143,7 +143,7 @@ TEST_F(PunchCommandsTest, SelectingAnotherProjectPunchesOutFirst)
     ChangeSelectedProject(target, "Beta");
     EXPECT_FALSE(alpha->IsPunchedIn());
     EXPECT_EQ(database.m_pSelected, beta);
-    EXPECT_EQ(target.steps, (Steps{"save", "icon 3007", "looks in-", "update"}));
+    EXPECT_EQ(target.steps, (Steps{"save", "icon out", "buttons out", "update"}));
 }
 
 TEST_F(PunchCommandsTest, CancelledPunchOutOnSelectionStillMovesTheSelection)

@@ -1,7 +1,7 @@
 #pragma once
 // A PunchTarget that records every step the commands take, in order.
 
-#include "app/PunchTarget.h"
+#include "core/PunchTarget.h"
 #include "tests/core/ScriptedPrompts.h"
 
 #include <string>
@@ -16,8 +16,6 @@ public:
     bool saveSucceeds = true;
     ScriptedPrompts prompts;
     std::vector<std::string> steps;
-    int punchIcon = 0;
-    PunchLooks looks;
 
     CDatabase* OpenDatabase() override { return database; }
     UserPrompts& Prompts() override { return prompts; }
@@ -27,17 +25,12 @@ public:
         steps.push_back("save");
         return saveSucceeds;
     }
-    void SetPunchIcon(int icon) override
-    {
-        punchIcon = icon;
-        steps.push_back("icon " + std::to_string(icon));
-    }
-    void SetPunchLooks(PunchLooks l) override
-    {
-        looks = l;
-        steps.push_back(std::string("looks ") + (l.punchInPushed ? "in" : "-") + (l.punchOutPushed ? "out" : "-"));
-    }
+    void ShowPunchIcon(PunchShown state) override { steps.push_back("icon " + Name(state)); }
+    void ShowPunchButtons(PunchShown state) override { steps.push_back("buttons " + Name(state)); }
     void UpdateCommandStates() override { steps.push_back("update"); }
+
+private:
+    static std::string Name(PunchShown state) { return state == PunchShown::PunchedIn ? "in" : "out"; }
 };
 
 } // namespace hb::test

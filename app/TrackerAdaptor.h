@@ -1,0 +1,82 @@
+#pragma once
+// The tracker interface org.hourbook.Tracker on the data exchange service's
+// object: the window's projects and status, and selecting and punching by a
+// project's name. Each method runs the window's own commands through
+// TrackerCommands; a refusal is a bus error with the program's message.
+// Changed carries the status after every change of the window's database and
+// once a minute while punched in.
+
+#include "core/TrackerCommands.h"
+
+#include <QDBusAbstractAdaptor>
+#include <QStringList>
+#include <QTimer>
+#include <QVariantMap>
+
+#include <functional>
+
+namespace hb {
+
+class CMainWindow;
+
+class TrackerAdaptor : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.hourbook.Tracker")
+    Q_CLASSINFO("D-Bus Introspection",
+                "  <interface name=\"org.hourbook.Tracker\">\n"
+                "    <method name=\"Projects\">\n"
+                "      <arg name=\"names\" type=\"as\" direction=\"out\"/>\n"
+                "    </method>\n"
+                "    <method name=\"Status\">\n"
+                "      <arg name=\"status\" type=\"a{sv}\" direction=\"out\"/>\n"
+                "      <annotation name=\"org.qtproject.QtDBus.QtTypeName.Out0\" value=\"QVariantMap\"/>\n"
+                "    </method>\n"
+                "    <method name=\"Select\">\n"
+                "      <arg name=\"project\" type=\"s\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"PunchIn\">\n"
+                "      <arg name=\"project\" type=\"s\" direction=\"in\"/>\n"
+                "      <arg name=\"description\" type=\"s\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"PunchOut\">\n"
+                "      <arg name=\"description\" type=\"s\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <signal name=\"Changed\">\n"
+                "      <arg name=\"status\" type=\"a{sv}\"/>\n"
+                "      <annotation name=\"org.qtproject.QtDBus.QtTypeName.Out0\" value=\"QVariantMap\"/>\n"
+                "    </signal>\n"
+                "  </interface>\n")
+
+public:
+    // Whether the window shows a modal dialog now, when calls are refused.
+    using BusyCheck = std::function<bool()>;
+
+    // parent is the object registered on the bus (with its adaptors exported).
+    TrackerAdaptor(QObject* parent, CMainWindow& window, BusyCheck busy);
+
+    // The minute while punched in has passed: Changed goes out again.
+    void MinutePassed();
+
+public slots:
+    QStringList Projects();
+    QVariantMap Status();
+    void Select(const QString& project);
+    void PunchIn(const QString& project, const QString& description);
+    void PunchOut(const QString& description);
+
+signals:
+    void Changed(const QVariantMap& status);
+
+private:
+    // Runs one command unless the window is busy; a refusal goes back to the
+    // caller as a bus error.
+    void Run(const std::function<TrackerOutcome(PunchTarget&)>& command);
+    void Refuse(const char* error, const std::string& text);
+    void AnnounceChange();
+
+    CMainWindow& m_window;
+    BusyCheck m_busy;
+    QTimer m_minute;
+};
+
+} // namespace hb

@@ -1,0 +1,31 @@
+#pragma once
+// The tracker status as one line for a status bar: a format with
+// placeholders, or a JSON object with the fields of the bus's Status.
+//
+// Placeholders: {project} the selected project's name; {state} "in", "out",
+// or "none" when no project is selected or no database is open; {elapsed}
+// the time since the punch-in as h:mm (0:00 when punched out); {today} and
+// {period} the project's hours today and in the reporting period as h:mm;
+// {since} the punch-in time as HH:MM local time (empty when punched out).
+// "{{" and "}}" give a brace.
+
+#include "core/TrackerStatus.h"
+
+#include <optional>
+#include <string>
+
+namespace hb::cli {
+
+// The format used when --format is not given.
+inline constexpr char kDefaultStatusFormat[] = "{state} {project} {elapsed}";
+
+// Whether the format is well formed; otherwise the reason.
+std::optional<std::string> CheckStatusFormat(const std::string& format);
+
+// The line for a well-formed format (without the line end).
+std::string FormatStatusLine(const std::string& format, const TrackerStatus& status);
+
+// {"database":...,"selected":...,...} on one line, keys as on the bus.
+std::string StatusJson(const TrackerStatus& status);
+
+} // namespace hb::cli

@@ -1,0 +1,103 @@
+#include "TrackerClient.h"
+
+#include "platform/DataExchangeNames.h"
+#include "platform/TrackerNames.h"
+#include "platform/TrackerStatusMap.h"
+
+#include <QDBusArgument>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusServiceWatcher>
+
+#include <filesystem>
+
+namespace hb::cli {
+namespace {
+
+const QString kConnectionName = QStringLiteral("hourbook-cli-tracker");
+// A window that does not answer within this many milliseconds is taken as
+// hanging.
+constexpr int kCallTimeoutMs = 5000;
+
+TrackerReply ReplyOf(const QDBusMessage& reply)
+{
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return {TrackerReach::Answered, {}};
+    const QString error = reply.errorName();
+    if (error == QLatin1String(kTrackerRefused) || error == QLatin1String(kTrackerBusy))
+        return {TrackerReach::Refused, reply.errorMessage().toStdString()};
+    if (error == QDBusError::errorString(QDBusError::NoReply) || error == QDBusError::errorString(QDBusError::Timeout))
+        return {TrackerReach::NoAnswer, reply.errorMessage().toStdString()};
+    return {TrackerReach::NotRunning, reply.errorMessage().toStdString()};
+}
+
+} // namespace
+
+TrackerClient::TrackerClient()
+    : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, kConnectionName))
+{
+}
+
+TrackerClient::~TrackerClient()
+{
+    // Closed while the application object still exists, so that nothing of
+    // the bus outlives it.
+    m_bus = QDBusConnection(QString());
+    QDBusConnection::disconnectFromBus(kConnectionName);
+}
+
+TrackerReply TrackerClient::Status(TrackerStatus& status)
+{
+    if (!m_bus.isConnected())
+        return {TrackerReach::NotRunning, "the session bus cannot be reached"};
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(kExchangeBusName, kExchangeObjectPath, kTrackerInterface, QStringLiteral("Status"));
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, kCallTimeoutMs);
+    TrackerReply outcome = ReplyOf(reply);
+    if (outcome.reach == TrackerReach::Answered) {
+        if (reply.arguments().size() != 1)
+            return {TrackerReach::NotRunning, "the window's status has an unknown form"};
+        status = FromStatusMap(qdbus_cast<QVariantMap>(reply.arguments().front()));
+    }
+    return outcome;
+}
+
+TrackerReply TrackerClient::Call(const char* method, const QVariantList& arguments)
+{
+    if (!m_bus.isConnected())
+        return {TrackerReach::NotRunning, "the session bus cannot be reached"};
+    QDBusMessage call = QDBusMessage::createMethodCall(kExchangeBusName, kExchangeObjectPath, kTrackerInterface,
+                                                       QString::fromLatin1(method));
+    call.setArguments(arguments);
+    return ReplyOf(m_bus.call(call, QDBus::Block, kCallTimeoutMs));
+}
+
+bool TrackerClient::Follow(std::function<void(const TrackerStatus&)> onChanged, std::function<void(bool)> onRunning)
+{
+    if (!m_bus.isConnected())
+        return false;
+    m_onChanged = std::move(onChanged);
+    m_bus.connect(kExchangeBusName, kExchangeObjectPath, kTrackerInterface, QStringLiteral("Changed"), this,
+                  SLOT(OnChanged(QVariantMap)));
+    auto* watcher = new QDBusServiceWatcher(kExchangeBusName, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [onRunning = std::move(onRunning)](const QString&, const QString&, const QString& newOwner) {
+                onRunning(!newOwner.isEmpty());
+            });
+    return true;
+}
+
+void TrackerClient::OnChanged(const QVariantMap& status)
+{
+    if (m_onChanged)
+        m_onChanged(FromStatusMap(status));
+}
+
+bool SameDatabase(const std::string& a, const std::string& b)
+{
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(a, b, error);
+    return error ? a == b : same;
+}
+
+} // namespace hb::cli

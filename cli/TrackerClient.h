@@ -1,0 +1,58 @@
+#pragma once
+// The running window's tracker interface, reached over a session bus
+// connection of the console program's own.
+
+#include "core/TrackerStatus.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace hb::cli {
+
+// How a call to the window went.
+enum class TrackerReach {
+    Answered,   // the window answered
+    NotRunning, // no window offers the tracker on this bus (or no bus)
+    Refused,    // the window refused the command; the message says why
+    NoAnswer,   // the window owns the name but did not answer in time
+};
+
+struct TrackerReply {
+    TrackerReach reach = TrackerReach::NotRunning;
+    std::string message; // the window's refusal, or what went wrong
+};
+
+class TrackerClient : public QObject {
+    Q_OBJECT
+public:
+    TrackerClient();
+    ~TrackerClient() override;
+
+    // The window's status; reach says whether there was one.
+    TrackerReply Status(TrackerStatus& status);
+    // Calls a command method (Select, PunchIn, PunchOut) with its arguments.
+    TrackerReply Call(const char* method, const QVariantList& arguments);
+
+    // Calls onChanged with each Changed status, and onRunning with whether a
+    // window offers the tracker whenever that changes. False when the bus
+    // cannot be reached.
+    bool Follow(std::function<void(const TrackerStatus&)> onChanged, std::function<void(bool)> onRunning);
+
+private slots:
+    void OnChanged(const QVariantMap& status);
+
+private:
+    QDBusConnection m_bus;
+    std::function<void(const TrackerStatus&)> m_onChanged;
+};
+
+// Whether a and b name the same database file (the same path when either
+// does not exist).
+bool SameDatabase(const std::string& a, const std::string& b);
+
+} // namespace hb::cli

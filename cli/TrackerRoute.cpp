@@ -1,0 +1,128 @@
+#include "TrackerRoute.h"
+
+#include "BusApplication.h"
+#include "CliDatabase.h"
+#include "TrackerClient.h"
+
+#include "core/DatabaseLock.h"
+#include "core/DatedBackups.h"
+
+#include <cstring>
+#include <ostream>
+
+namespace hb::cli {
+namespace {
+
+// The database file as the punch commands see it in a terminal: no window to
+// draw, messages to standard error, saved as the window saves.
+class FileTarget : public PunchTarget {
+public:
+    FileTarget(const std::string& path, CDatabase& database, UserPrompts& prompts)
+        : m_path(path)
+        , m_database(database)
+        , m_prompts(prompts)
+        , m_savedSelection(database.m_nSelected)
+    {
+    }
+
+    // The selection is part of the file: one that changed after the last
+    // save (a selection alone, or one made after punching the old project
+    // out) is kept only by saving again.
+    void SaveSelection()
+    {
+        if (m_database.m_nSelected != m_savedSelection)
+            SaveDatabase();
+    }
+    bool SaveFailed() const { return m_failed; }
+
+    CDatabase* OpenDatabase() override { return &m_database; }
+    UserPrompts& Prompts() override { return m_prompts; }
+    bool IsCommentsChecked() const override { return false; }
+    bool SaveDatabase() override
+    {
+        m_savedSelection = m_database.m_nSelected;
+        m_failed = !SaveWithDatedBackup(m_path, m_database, m_prompts) || m_failed;
+        return !m_failed;
+    }
+    void ShowPunchIcon(PunchShown) override {}
+    void ShowPunchButtons(PunchShown) override {}
+    void UpdateCommandStates() override {}
+
+private:
+    const std::string& m_path;
+    CDatabase& m_database;
+    UserPrompts& m_prompts;
+    int m_savedSelection;
+    bool m_failed = false;
+};
+
+// Standard error as the prompts of a command in a terminal; the description
+// comes with the command, so none is asked for here.
+class TerminalPrompts : public UserPrompts {
+public:
+    explicit TerminalPrompts(std::ostream& err) : m_messages(err) {}
+    MessageAnswer ShowMessage(const Message& message) override { return m_messages.ShowMessage(message); }
+    bool AskSessionDescription(std::string&) override { return false; }
+
+private:
+    ErrorStream m_messages;
+};
+
+int Refused(CliIo& io, const std::string& text)
+{
+    io.err << "hourbook-cli: " << text << "\n";
+    return kExitRefused;
+}
+
+int RunOnFile(const CliOptions& options, const std::string& path, CliIo& io, const TrackerRequest& request)
+{
+    const DatabaseLock lock = DatabaseLock::Acquire(path, std::chrono::milliseconds(kLockWaitMs));
+    if (lock.Outcome() == LockOutcome::HeldByAnother)
+        return Refused(io, "the database " + path +
+                               " is locked by another program that does not answer; try again when it has ended");
+    if (lock.Outcome() == LockOutcome::Failed) {
+        io.err << "hourbook-cli: the database " << path << " cannot be locked: " << std::strerror(lock.SystemError())
+               << "\n";
+        return kExitUnreadable;
+    }
+    int exitCode = kExitOk;
+    const std::unique_ptr<CDatabase> database = LoadCliDatabase(options, io, exitCode);
+    if (!database)
+        return exitCode;
+    TerminalPrompts prompts(io.err);
+    FileTarget target(path, *database, prompts);
+    const TrackerOutcome outcome = request.run(target);
+    if (!outcome.Done())
+        return Refused(io, *outcome.refusal);
+    target.SaveSelection();
+    return target.SaveFailed() ? kExitUnreadable : kExitOk;
+}
+
+} // namespace
+
+int RunTrackerRequest(const CliOptions& options, CliIo& io, const TrackerRequest& request)
+{
+    const std::string path = CliDatabasePath(options);
+    if (path.empty()) {
+        io.err << "hourbook-cli: no database: give --db FILE (the program has not opened one yet)\n";
+        return kExitBadArguments;
+    }
+    const std::unique_ptr<QCoreApplication> application = EnsureBusApplication();
+    {
+        TrackerClient window;
+        TrackerStatus status;
+        const TrackerReply reply = window.Status(status);
+        if (reply.reach == TrackerReach::Answered && SameDatabase(status.database, path)) {
+            const TrackerReply done = window.Call(request.method, request.arguments);
+            if (done.reach == TrackerReach::Answered)
+                return kExitOk;
+            if (done.reach == TrackerReach::Refused)
+                return Refused(io, done.message);
+            io.err << "hourbook-cli: the running Hourbook did not answer: " << done.message << "\n";
+            return kExitRefused;
+        }
+    }
+    return RunOnFile(options, path, io, request);
+}
+
+} // namespace hb::cli

@@ -1,0 +1,92 @@
+#include "TrackerCommands.h"
+
+#include "PunchCommands.h"
+
+namespace hb {
+namespace {
+
+// The caller's target as the punch commands see it: messages are kept
+// instead of shown, and the description dialog is answered with the
+// description of the call, asked for only when there is one.
+class RemotePunch : public PunchTarget, private UserPrompts {
+public:
+    explicit RemotePunch(PunchTarget& target) : m_target(target) {}
+
+    void SetDescription(std::string description) { m_description = std::move(description); }
+    // The last message the commands showed, as the refusal of a command
+    // that did not go ahead.
+    TrackerOutcome Refused() const { return {m_lastMessage.empty() ? "The command was cancelled." : m_lastMessage}; }
+
+    CDatabase* OpenDatabase() override { return m_target.OpenDatabase(); }
+    UserPrompts& Prompts() override { return *this; }
+    bool IsCommentsChecked() const override { return !m_description.empty(); }
+    bool SaveDatabase() override { return m_target.SaveDatabase(); }
+    void ShowPunchIcon(PunchShown state) override { m_target.ShowPunchIcon(state); }
+    void ShowPunchButtons(PunchShown state) override { m_target.ShowPunchButtons(state); }
+    void UpdateCommandStates() override { m_target.UpdateCommandStates(); }
+
+private:
+    MessageAnswer ShowMessage(const Message& message) override
+    {
+        m_lastMessage = message.text;
+        return message.buttons == MessageButtons::YesNo || message.buttons == MessageButtons::YesNoCancel
+                   ? MessageAnswer::No
+                   : MessageAnswer::Ok;
+    }
+    bool AskSessionDescription(std::string& description) override
+    {
+        description = m_description;
+        return true;
+    }
+
+    PunchTarget& m_target;
+    std::string m_description;
+    std::string m_lastMessage;
+};
+
+TrackerOutcome Select(RemotePunch& punch, const std::string& project)
+{
+    CDatabase* database = punch.OpenDatabase();
+    if (!database)
+        return {"Can't select a project. No database has been read in or created. "
+                "Use \"File\" menu \"Open\" or \"New\" commands"};
+    if (!database->FindProject(project))
+        return {"There is no project named " + project};
+    if (database->m_pSelected && database->m_pSelected->HasName(project))
+        return {};
+    // The project that was punched in ends without a description.
+    punch.SetDescription({});
+    ChangeSelectedProject(punch, project);
+    if (database->m_pSelected && database->m_pSelected->HasName(project))
+        return {};
+    return punch.Refused();
+}
+
+} // namespace
+
+TrackerOutcome TrackerSelect(PunchTarget& target, const std::string& project)
+{
+    RemotePunch punch(target);
+    return Select(punch, project);
+}
+
+TrackerOutcome TrackerPunchIn(PunchTarget& target, const std::string& project, const std::string& description)
+{
+    RemotePunch punch(target);
+    if (!project.empty()) {
+        const TrackerOutcome selected = Select(punch, project);
+        if (!selected.Done())
+            return selected;
+    }
+    punch.SetDescription(description);
+    return RunPunchIn(punch) ? TrackerOutcome{} : punch.Refused();
+}
+
+TrackerOutcome TrackerPunchOut(PunchTarget& target, const std::string& description)
+{
+    RemotePunch punch(target);
+    punch.SetDescription(description);
+    return RunPunchOut(punch) ? TrackerOutcome{} : punch.Refused();
+}
+
+} // namespace hb

@@ -1,0 +1,36 @@
+#pragma once
+// Punching and selecting by a project's name, for callers that are not the
+// window's own controls: the tracker's bus interface and hourbook-cli. They
+// run the window's punch commands with the same rules and messages; a
+// message that refuses a command comes back as its text instead of a box,
+// and the session description comes with the call instead of a dialog.
+
+#include "PunchTarget.h"
+
+#include <optional>
+#include <string>
+
+namespace hb {
+
+// What a tracker command did: nothing refused it, or the program's message
+// that refused it.
+struct TrackerOutcome {
+    std::optional<std::string> refusal;
+    bool Done() const { return !refusal; }
+};
+
+// Selects the project with exactly this name; a punched-in project other
+// than it is punched out first. Selecting the selected project changes
+// nothing.
+TrackerOutcome TrackerSelect(PunchTarget& target, const std::string& project);
+
+// Punches the named project in (an empty name: the selected one), selecting
+// it first as TrackerSelect does. A non-empty description becomes the new
+// session's description.
+TrackerOutcome TrackerPunchIn(PunchTarget& target, const std::string& project, const std::string& description);
+
+// Punches the selected project out; a non-empty description replaces the
+// session's description.
+TrackerOutcome TrackerPunchOut(PunchTarget& target, const std::string& description);
+
+} // namespace hb

@@ -1,0 +1,186 @@
+// The tracker interface with the window running on a private session bus:
+// hourbook-cli and gdbus as other programs punch through it, and what they
+// do shows in the window and the file; the window's own changes reach a
+// following status line.
+
+#include "tests/app/DataExchangeClient.h"
+#include "tests/app/ShellFixture.h"
+#include "tests/cli/CliRun.h"
+
+#include "app/TrackerAdaptor.h"
+#include "core/DatabaseLock.h"
+#include "platform/TrackerNames.h"
+#include "resources/ResourceIds.h"
+
+#include <QDialog>
+#include <QListWidget>
+#include <QTest>
+
+namespace hb {
+namespace {
+
+// How long another program may take to answer.
+constexpr int kAnswerMs = 20000;
+
+class TrackerBusTest : public test::ShellFixture {
+protected:
+    void TearDown() override
+    {
+        if (app)
+            app->ExitInstance();
+        ShellFixture::TearDown();
+    }
+
+    // The window on a database of Alpha and Beta, Alpha selected, "Comments?"
+    // unchecked, offering the tracker on the session bus.
+    void StartOnBus()
+    {
+        path = WriteDatabase({"Alpha", "Beta"}, "Alpha");
+        ASSERT_TRUE(WriteDatabaseFileSetting(path));
+        ASSERT_TRUE(WriteCommentBoxSetting(false));
+        app = std::make_unique<CMainApp>(desktop);
+        app->SetDataExchangeBus(QDBusConnection::sessionBus());
+        app->InitInstance();
+        ASSERT_TRUE(app->DataExchange()->IsStarted());
+    }
+
+    static test::ClientResult Cli(const QStringList& arguments) { return test::RunProgram(HOURBOOK_CLI, arguments); }
+    static test::ClientResult Gdbus(const QString& method, const QStringList& arguments)
+    {
+        return test::RunProgram("gdbus", test::GdbusCall(kTrackerInterface, method, arguments));
+    }
+
+    const CProject& Selected() { return *Window().OpenDatabase()->m_pSelected; }
+
+    std::string path;
+};
+
+TEST_F(TrackerBusTest, PunchesFromTheTerminalAndTheBusReachTheWindowAndTheFile)
+{
+    StartOnBus();
+    auto result = Cli({"punch", "in", "Beta", "-m", "from a terminal"});
+    ASSERT_EQ(result.exitCode, 0) << result.error.toStdString();
+    EXPECT_EQ(Selected().m_name, "Beta");
+    ASSERT_TRUE(Selected().IsPunchedIn());
+    EXPECT_EQ(Window().PunchIcon(), kIconPunchedIn);
+    EXPECT_EQ(Window().ProjectList()->currentItem()->text(), "Beta");
+    auto saved = ReadBack(path);
+    ASSERT_TRUE(saved->FindProject("Beta")->IsPunchedIn());
+    EXPECT_EQ(saved->FindProject("Beta")->m_pOpenSession->m_description, "from a terminal");
+
+    clock.Advance(600);
+    result = Gdbus("PunchOut", {"done"});
+    ASSERT_EQ(result.exitCode, 0) << result.error.toStdString();
+    EXPECT_FALSE(Selected().IsPunchedIn());
+    EXPECT_EQ(Window().PunchIcon(), kIconPunchedOut);
+    saved = ReadBack(path);
+    EXPECT_FALSE(saved->FindProject("Beta")->IsPunchedIn());
+    EXPECT_EQ(saved->FindProject("Beta")->m_sessions.front()->m_description, "done");
+    EXPECT_EQ(saved->FindProject("Beta")->m_sessions.front()->m_timeOut, Now());
+
+    // The other way round: the window punches, the terminal and the bus see it.
+    ASSERT_EQ(Gdbus("Select", {"Alpha"}).exitCode, 0);
+    Window().RunCommand(kIdPunchIn);
+    result = Cli({"status", "--format", "{state} {project}"});
+    EXPECT_EQ(result.output, "in Alpha");
+    result = Cli({"status", "--json"});
+    EXPECT_TRUE(result.output.contains("\"project\":\"Alpha\",\"punched_in\":true,\"punch_in_time\":1800000600"))
+        << result.output.toStdString();
+    EXPECT_EQ(Gdbus("Projects", {}).output, "(['Alpha', 'Beta'],)");
+    EXPECT_TRUE(desktop.messages.empty()) << "no box was shown for a command from outside";
+}
+
+TEST_F(TrackerBusTest, RefusalsAreBusErrorsWithTheProgramsTextsAndExitFour)
+{
+    StartOnBus();
+    ASSERT_EQ(Cli({"punch", "in", "Alpha"}).exitCode, 0);
+    struct Case {
+        QStringList cli;
+        QString method;
+        QStringList arguments;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"punch", "in", "Alpha"}, "PunchIn", {"Alpha", ""}, "You can't punch in twice.You are already punched on: Alpha"},
+        {{"select", "Gamma"}, "Select", {"Gamma"}, "There is no project named Gamma"},
+    };
+    for (const Case& c : cases) {
+        const test::ClientResult cli = Cli(c.cli);
+        EXPECT_EQ(cli.exitCode, 4) << c.text;
+        EXPECT_EQ(cli.error, QString("hourbook-cli: ") + c.text);
+        const test::ClientResult bus = Gdbus(c.method, c.arguments);
+        EXPECT_NE(bus.exitCode, 0);
+        EXPECT_TRUE(bus.error.contains(kTrackerRefused)) << bus.error.toStdString();
+        EXPECT_TRUE(bus.error.contains(c.text)) << bus.error.toStdString();
+    }
+    ASSERT_EQ(Cli({"punch", "out"}).exitCode, 0);
+    const test::ClientResult out = Cli({"punch", "out"});
+    EXPECT_EQ(out.exitCode, 4);
+    EXPECT_EQ(out.error, "hourbook-cli: You can't punch out.\nYou haven't punched in yet.");
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(TrackerBusTest, CallsWhileTheWindowShowsADialogAreRefused)
+{
+    StartOnBus();
+    QDialog dialog(&Window());
+    dialog.open();
+    ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+    const test::ClientResult bus = Gdbus("PunchIn", {"Beta", ""});
+    EXPECT_TRUE(bus.error.contains(kTrackerBusy)) << bus.error.toStdString();
+    EXPECT_TRUE(bus.error.contains(kTrackerBusyText)) << bus.error.toStdString();
+    const test::ClientResult cli = Cli({"punch", "in", "Beta"});
+    EXPECT_EQ(cli.exitCode, 4);
+    EXPECT_EQ(cli.error, QString("hourbook-cli: ") + kTrackerBusyText);
+    EXPECT_EQ(Selected().m_name, "Alpha");
+    EXPECT_FALSE(Selected().IsPunchedIn());
+    dialog.reject();
+}
+
+TEST_F(TrackerBusTest, FollowingPrintsALineForEachChangeAndEachMinute)
+{
+    StartOnBus();
+    QProcess follow;
+    follow.start(HOURBOOK_CLI, {"status", "--follow", "--format", "{state} {project} {elapsed}"});
+    const auto nextLine = [&follow] {
+        if (!QTest::qWaitFor([&] { return follow.canReadLine(); }, kAnswerMs))
+            return QString("(no line)");
+        return QString::fromUtf8(follow.readLine()).trimmed();
+    };
+    EXPECT_EQ(nextLine(), "out Alpha 0:00");
+
+    Window().RunCommand(kIdPunchIn);
+    EXPECT_EQ(nextLine(), "in Alpha 0:00");
+
+    clock.Advance(60);
+    app->DataExchange()->findChild<TrackerAdaptor*>()->MinutePassed();
+    EXPECT_EQ(nextLine(), "in Alpha 0:01");
+
+    Window().ProjectList()->setCurrentRow(1); // Beta: Alpha is punched out first
+    EXPECT_EQ(nextLine(), "out Beta 0:00");
+    EXPECT_FALSE(follow.canReadLine()) << "one line for one change";
+    follow.kill();
+    follow.waitForFinished();
+}
+
+// No window on this database: hourbook-cli makes the punch itself, and the
+// file holds the bytes the window writes for the same punch.
+TEST_F(TrackerBusTest, PunchInTheFileWritesTheBytesTheWindowWrites)
+{
+    const std::string byWindow = WriteDatabase({"Alpha", "Beta"}, "Alpha", false, "window.tim");
+    const std::string byCli = WriteDatabase({"Alpha", "Beta"}, "Alpha", false, "cli.tim");
+    const std::string before = FileBytes(byCli);
+    ASSERT_TRUE(WriteDatabaseFileSetting(byWindow));
+    ASSERT_TRUE(WriteCommentBoxSetting(false));
+    Start(); // without the bus: the terminal finds no window
+    Window().ProjectList()->setCurrentRow(1);
+    Window().RunCommand(kIdPunchIn);
+
+    const test::CliRun run = test::RunCliWith({"punch", "in", "Beta", "--db", byCli});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(FileBytes(byCli), FileBytes(byWindow));
+    EXPECT_EQ(FileBytes(DatabasePath("cli.BAK")), before);
+}
+
+} // namespace
+} // namespace hb

@@ -1,0 +1,186 @@
+// hourbook-cli's punch, select and status lines on a database file, with no
+// window running: the file is locked, read, changed and saved by the
+// console program itself.
+
+#include "CliRun.h"
+
+#include "cli/StatusFormat.h"
+#include "core/Clock.h"
+#include "core/DatabaseFile.h"
+#include "core/DatabaseLock.h"
+#include "tests/reports/ReportFixture.h"
+#include "tests/support/ScriptedDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace hb {
+namespace {
+
+using test::Local;
+using test::RunCliWith;
+
+class CliTrackerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::path(::testing::TempDir()) /
+                 ("cli-tracker-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        dbPath = (folder / "office.tim").string();
+        test::ScriptedDesktop desktop;
+        ASSERT_TRUE(SaveDatabaseFile(dbPath, *test::MakeOfficeDatabase(), desktop, SaveOptions{false}));
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::unique_ptr<CDatabase> ReadBack() const
+    {
+        test::ScriptedDesktop quiet;
+        return OpenDatabaseFile(dbPath, quiet).database;
+    }
+
+    std::filesystem::path folder;
+    std::string dbPath;
+    ScopedManualClock clock{Local(2026, 12, 3, 9, 0)};
+};
+
+TEST_F(CliTrackerTest, PunchInAndOutSaveTheFileWithItsBackup)
+{
+    auto run = RunCliWith({"punch", "in", "Gamma", "-m", "from a terminal", "--db", dbPath});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(folder / "office.BAK"));
+    auto db = ReadBack();
+    ASSERT_NE(db->m_pSelected, nullptr);
+    EXPECT_EQ(db->m_pSelected->m_name, "Gamma");
+    ASSERT_TRUE(db->m_pSelected->IsPunchedIn());
+    EXPECT_EQ(db->m_pSelected->m_pOpenSession->m_description, "from a terminal");
+
+    clock.Advance(90 * 60);
+    run = RunCliWith({"status", "--db", dbPath, "--format", "{state} {project} {elapsed} {since} {{x}}"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "in Gamma 1:30 09:00 {x}\n");
+
+    run = RunCliWith({"punch", "out", "--db", dbPath});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    db = ReadBack();
+    EXPECT_FALSE(db->m_pSelected->IsPunchedIn());
+    EXPECT_EQ(db->m_pSelected->m_sessions.front()->m_timeOut, Local(2026, 12, 3, 10, 30));
+    EXPECT_EQ(db->m_pSelected->m_sessions.front()->m_description, "from a terminal");
+}
+
+TEST_F(CliTrackerTest, SelectIsSavedAndPunchesTheRunningProjectOut)
+{
+    ASSERT_EQ(RunCliWith({"punch", "in", "Alpha", "--db", dbPath}).exitCode, 0);
+    const auto run = RunCliWith({"select", "Idle", "--db", dbPath});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto db = ReadBack();
+    EXPECT_EQ(db->m_pSelected->m_name, "Idle");
+    EXPECT_FALSE(db->FindProject("Alpha")->IsPunchedIn());
+}
+
+TEST_F(CliTrackerTest, RefusalsExitWithFourAndTheProgramsText)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"punch", "out"}, "hourbook-cli: You can't punch out.\nYou haven't punched in yet.\n"},
+        {{"punch", "in", "Nothing"}, "hourbook-cli: There is no project named Nothing\n"},
+        {{"select", "alpha"}, "hourbook-cli: There is no project named alpha\n"},
+    };
+    const std::string before = test::ReadFileBytes(dbPath);
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--db", dbPath});
+        const auto run = RunCliWith(args);
+        EXPECT_EQ(run.exitCode, 4) << c.args[1];
+        EXPECT_EQ(run.err, c.message);
+    }
+    EXPECT_EQ(test::ReadFileBytes(dbPath), before) << "a refused command saves nothing";
+
+    ASSERT_EQ(RunCliWith({"punch", "in", "Alpha", "--db", dbPath}).exitCode, 0);
+    const auto twice = RunCliWith({"punch", "in", "Alpha", "--db", dbPath});
+    EXPECT_EQ(twice.exitCode, 4);
+    EXPECT_EQ(twice.err, "hourbook-cli: You can't punch in twice.You are already punched on: Alpha\n");
+}
+
+TEST_F(CliTrackerTest, ADatabaseLockedByAnotherIsRefusedAfterAWhile)
+{
+    const DatabaseLock other = DatabaseLock::Acquire(dbPath);
+    ASSERT_TRUE(other.IsHeld());
+    const std::string before = test::ReadFileBytes(dbPath);
+    const auto run = RunCliWith({"punch", "in", "Alpha", "--db", dbPath});
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_EQ(run.err, "hourbook-cli: the database " + dbPath +
+                           " is locked by another program that does not answer; try again when it has ended\n");
+    EXPECT_EQ(test::ReadFileBytes(dbPath), before);
+}
+
+TEST_F(CliTrackerTest, BadPunchArgumentsExitWithTwo)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"punch"}, {"punch", "in"}, {"punch", "out", "Alpha"}, {"punch", "sideways"}, {"punch", "in", "Alpha", "-m"},
+        {"select"}, {"select", "Alpha", "Beta"}, {"status", "--json", "--format", "{state}"},
+        {"status", "--format", "{nothing}"}, {"status", "--format"},
+    };
+    for (std::vector<std::string> args : cases) {
+        args.insert(args.end(), {"--db", dbPath});
+        EXPECT_EQ(RunCliWith(args).exitCode, 2) << args[0] << " " << (args.size() > 3 ? args[1] : "");
+    }
+}
+
+TEST(StatusFormatTest, PlaceholdersAndBraces)
+{
+    TrackerStatus status;
+    status.selected = true;
+    status.project = "Alpha";
+    status.punchedIn = true;
+    status.elapsedSeconds = 3 * 3600 + 5 * 60 + 59;
+    status.todayHours = 1.5;
+    status.periodHours = 12.25;
+    struct Case {
+        const char* format;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"{project} {elapsed}", "Alpha 3:05"},
+        {"{state}|{today}|{period}", "in|1:30|12:15"},
+        {"{{{project}}}", "{Alpha}"},
+        {"no placeholder", "no placeholder"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cli::FormatStatusLine(c.format, status), c.line) << c.format;
+
+    status.punchedIn = false;
+    status.elapsedSeconds = 0;
+    EXPECT_EQ(cli::FormatStatusLine("{state} {elapsed} [{since}]", status), "out 0:00 []");
+    EXPECT_EQ(cli::FormatStatusLine(cli::kDefaultStatusFormat, TrackerStatus{}), "none  0:00");
+
+    for (const char* bad : {"{", "}", "{project", "project}", "{Project}", "{}"})
+        EXPECT_TRUE(cli::CheckStatusFormat(bad).has_value()) << bad;
+    EXPECT_FALSE(cli::CheckStatusFormat("{project} {{}}").has_value());
+}
+
+TEST(StatusFormatTest, JsonHasTheBusFieldsAndEscapesNames)
+{
+    TrackerStatus status;
+    status.database = "/home/me/work.tim";
+    status.selected = true;
+    status.project = "Say \"hi\"\\\t";
+    status.punchedIn = true;
+    status.punchInTime = 1'800'000'000;
+    status.elapsedSeconds = 61;
+    status.todayHours = 0.25;
+    status.periodHours = 2.0;
+    EXPECT_EQ(cli::StatusJson(status),
+              "{\"database\":\"/home/me/work.tim\",\"selected\":true,\"project\":\"Say \\\"hi\\\"\\\\\\u0009\","
+              "\"punched_in\":true,\"punch_in_time\":1800000000,\"elapsed_seconds\":61,"
+              "\"today_hours\":0.250000,\"period_hours\":2.000000}");
+}
+
+} // namespace
+} // namespace hb
