@@ -14,6 +14,10 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitUnreadable = 1;   // the database (or the output) could not be read or written
 inline constexpr int kExitBadArguments = 2;
 
+// Ends the options wherever it stands: every argument after it is positional,
+// even one that begins with "-". It is never an option's value.
+inline constexpr std::string_view kEndOfOptions = "--";
+
 struct CliIo {
     std::ostream& out;
     std::ostream& err;

@@ -40,7 +40,10 @@ int RunCliCommand(Args args, CliIo& io)
         if (command.name != args[0])
             continue;
         const Args rest = args.subspan(1);
-        if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
+        // "--help" before "--" asks for help, even in the place of an option's
+        // value; after it, it is positional like everything else.
+        const auto optionsEnd = std::find(rest.begin(), rest.end(), kEndOfOptions);
+        if (std::find(rest.begin(), optionsEnd, "--help") != optionsEnd) {
             PrintUsage(command, io.out);
             return kExitOk;
         }

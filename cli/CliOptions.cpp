@@ -33,7 +33,7 @@ namespace {
 // time given as two arguments.
 bool TakeValue(Args args, std::size_t& i, std::string& value, std::ostream& err)
 {
-    if (i + 1 >= args.size()) {
+    if (i + 1 >= args.size() || args[i + 1] == kEndOfOptions) {
         err << "hourbook-cli: " << args[i] << " needs a value\n";
         return false;
     }
@@ -61,6 +61,10 @@ std::optional<CliOptions> ParseCliOptions(Args args, const OptionSet& allowed, s
     CliOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == kEndOfOptions) {
+            options.positional.insert(options.positional.end(), args.begin() + std::ptrdiff_t(i) + 1, args.end());
+            break;
+        }
         bool ok = true;
         if (arg == "--db") {
             ok = TakeValue(args, i, options.db.emplace(), err);

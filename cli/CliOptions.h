@@ -29,6 +29,8 @@ struct OptionSet {
 };
 
 // Reads the arguments; on a fault writes the reason to err and gives nothing.
+// An option's value is the argument after it, whatever it begins with, but
+// never kEndOfOptions; every argument after that is positional.
 std::optional<CliOptions> ParseCliOptions(Args args, const OptionSet& allowed, std::ostream& err);
 
 // "YYYY-MM-DD HH:MM" in local time, the same in every locale; nothing for any

@@ -24,14 +24,18 @@ std::optional<QueryArgs> ParseQueryArgs(Args args, std::ostream& err)
 {
     std::optional<std::string> project;
     std::optional<std::string> topic;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--topic") {
-            if (i + 1 == args.size()) {
+        const bool option = !optionsEnded && args[i].starts_with("--");
+        if (option && args[i] == kEndOfOptions) {
+            optionsEnded = true;
+        } else if (option && args[i] == "--topic") {
+            if (i + 1 == args.size() || args[i + 1] == kEndOfOptions) {
                 err << "hourbook-cli: --topic needs a path\n";
                 return std::nullopt;
             }
             topic = args[++i];
-        } else if (args[i].starts_with("--")) {
+        } else if (option) {
             err << "hourbook-cli: query has no option \"" << args[i] << "\"\n";
             return std::nullopt;
         } else if (project) {

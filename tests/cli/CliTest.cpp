@@ -1,4 +1,5 @@
 #include "cli/CliCommand.h"
+#include "cli/CliOptions.h"
 
 #include "core/Clock.h"
 #include "core/DatabaseFile.h"
@@ -224,6 +225,48 @@ TEST_F(CliTest, DatabaseIsNeverChanged)
     EXPECT_EQ(ReadFile(dbPath), before);
     EXPECT_EQ(std::filesystem::last_write_time(dbPath), time);
     EXPECT_FALSE(std::filesystem::exists(folder / "office.BAK"));
+}
+
+TEST(CliOptionsTest, ArgumentsAfterTheEndOfOptionsArePositional)
+{
+    std::ostringstream err;
+    const std::vector<std::string> args{"--db", "-x.tim", "--project", "-x", "--", "-o", "--tab", "--"};
+    const std::optional<cli::CliOptions> options = cli::ParseCliOptions(args, {.report = true}, err);
+    ASSERT_TRUE(options) << err.str();
+    EXPECT_EQ(options->db, "-x.tim");
+    EXPECT_EQ(options->project, "-x");
+    EXPECT_EQ(options->positional, (std::vector<std::string>{"-o", "--tab", "--"}));
+    EXPECT_FALSE(options->tab);
+    EXPECT_FALSE(options->output);
+}
+
+TEST_F(CliTest, HelpIsAskedForOnlyBeforeTheEndOfOptions)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        bool help;
+        const char* err; // a part of standard error
+    };
+    const Case cases[] = {
+        {{"report", "dump", "--db", dbPath, "--help"}, 0, true, ""},
+        {{"report", "dump", "--project", "--help"}, 0, true, ""},
+        {{"report", "dump", "--db", dbPath, "--", "--help"}, 2, false, "name one report"},
+        {{"report", "--db", dbPath, "--", "--help"}, 2, false, "unknown report \"--help\""},
+        {{"report", "detailed", "--db", dbPath, "--project", "--", "--help"}, 2, false, "--project needs a value"},
+        {{"projects", "--db", dbPath, "--", "--help"}, 2, false, "projects takes no names"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCliWith(c.args);
+        const std::string where = testing::PrintToString(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << where;
+        EXPECT_EQ(run.out.starts_with("usage: hourbook-cli " + c.args[0]), c.help) << where;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << where << run.err;
+    }
+    const CliRun dump = RunCliWith({"report", "--from", "2026-12-01 00:00", "--to", "2026-12-05 00:00", "--db", dbPath,
+                                    "--", "dump"});
+    EXPECT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_EQ(dump.out, RunCliWith(ReportArgs("dump")).out);
 }
 
 TEST(CliHelpTest, EveryCommandHasHelp)
