@@ -171,34 +171,80 @@ TEST_F(CliTest, StatusOfThePunchedInProject)
     EXPECT_EQ(run.out, "Project: Alpha\nPunched in: yes\nSince: 09:00 on December 03, 2026\nElapsed: 3:05\n");
 }
 
-TEST_F(CliTest, BadArgumentsExitWithTwo)
+TEST_F(CliTest, BadArgumentsExitWithTwoAndSayWhy)
 {
-    const std::vector<std::vector<std::string>> cases = {
-        {},
-        {"frobnicate"},
-        {"report"},
-        {"report", "weekly", "--db", dbPath},
-        {"report", "dump", "--tab", "--db", dbPath},
-        {"report", "aggregate", "--tab", "--clipboard-text", "--db", dbPath},
-        {"report", "today", "--from", "2026-12-01 00:00", "--db", dbPath},
-        {"report", "aggregate", "--from", "2026-02-30 00:00", "--db", dbPath},
-        {"report", "aggregate", "--to", "12/01/2026 09:00", "--db", dbPath},
-        {"report", "aggregate", "--from", "2026-12-05 00:00", "--to", "2026-12-01 00:00", "--db", dbPath},
-        {"report", "detailed", "--project", "Nobody", "--db", dbPath},
-        {"projects", "--frobnicate"},
-        {"status", "--db"},
+    struct Case {
+        std::vector<std::string> args;
+        std::string err; // a part of standard error
     };
-    for (const auto& args : cases) {
-        const CliRun run = RunCliWith(args);
-        EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(args);
-        EXPECT_FALSE(run.err.empty()) << testing::PrintToString(args);
-        EXPECT_EQ(run.out, "") << testing::PrintToString(args);
+    const auto from = [this](const std::string& text) {
+        return std::vector<std::string>{"projects", "--db", dbPath, "--from", text};
+    };
+    const auto skipped = [](const char* text) {
+        return "hourbook-cli: " + std::string(text) + " does not exist in local time (the clocks were put forward)\n";
+    };
+    const std::string range = " is out of range (1970 to 2037)\n";
+    const Case cases[] = {
+        {{}, "usage: hourbook-cli COMMAND"},
+        {{"frobnicate"}, "hourbook-cli: unknown command \"frobnicate\"\n"},
+        {{"report"}, "hourbook-cli: name one report"},
+        {{"report", "weekly", "--db", dbPath}, "hourbook-cli: unknown report \"weekly\"\n"},
+        {{"report", "dump", "--tab", "--db", dbPath}, "hourbook-cli: --tab is for the aggregate"},
+        {{"report", "aggregate", "--tab", "--clipboard-text", "--db", dbPath}, "exclude each other"},
+        {{"report", "today", "--from", "2026-12-01 00:00", "--db", dbPath}, "the today report covers the current day"},
+        {{"report", "aggregate", "--from", "2026-12-05 00:00", "--to", "2026-12-01 00:00", "--db", dbPath},
+         "The begining of the time interval specified is later than the end.\n"},
+        {{"projects", "--frobnicate"}, "hourbook-cli: unknown option --frobnicate\n"},
+        {{"status", "--db"}, "hourbook-cli: --db needs a value\n"},
+        {{"projects", "--db", dbPath, "--from"}, "hourbook-cli: --from needs a value\n"},
+        {{"projects", "--db", dbPath, "--to", "--", "2026-12-01 00:00"}, "hourbook-cli: --to needs a value\n"},
+        {from("12/01/2026 09:00"),
+         "hourbook-cli: \"12/01/2026 09:00\" is not a date and time like \"2026-12-01 09:00\"\n"
+         "hourbook-cli: --from takes local time as YYYY-MM-DD HH:MM, in one argument or two\n"},
+        {{"projects", "--db", dbPath, "--to", "2026-12-01"}, "hourbook-cli: --to takes local time as YYYY-MM-DD"},
+        {from("2026-12-01 24:00"), "\"2026-12-01 24:00\" is not a date and time"},
+        {from("2026-12-01 9:00"), "\"2026-12-01 9:00\" is not a date and time"},
+        {from("2026-02-31 00:00"), "hourbook-cli: the date 2026-02-31 does not exist\n"},
+        {from("2027-02-29 00:00"), "hourbook-cli: the date 2027-02-29 does not exist\n"},
+        {from("2026-13-01 00:00"), "hourbook-cli: the date 2026-13-01 does not exist\n"},
+        {from("2026-12-00 00:00"), "hourbook-cli: the date 2026-12-00 does not exist\n"},
+        {from("1969-12-31 23:59"), "hourbook-cli: the year 1969" + range},
+        {from("2038-01-01 00:00"), "hourbook-cli: the year 2038" + range},
+        {from("2040-06-01 12:00"), "hourbook-cli: the year 2040" + range},
+        {from("2026-03-08 02:00"), skipped("2026-03-08 02:00")},
+        {from("2026-03-08T02:30"), skipped("2026-03-08T02:30")},
+        {from("2026-03-08 02:59"), skipped("2026-03-08 02:59")},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCliWith(c.args);
+        const std::string where = testing::PrintToString(c.args);
+        EXPECT_EQ(run.exitCode, 2) << where;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << where << "\n" << run.err;
+        EXPECT_EQ(run.out, "") << where;
     }
-    EXPECT_NE(RunCliWith({"report", "aggregate", "--from", "2026-02-30 00:00", "--db", dbPath})
-                  .err.find("The program can't parse your edited earliest date/time.\n"),
-              std::string::npos);
-    EXPECT_EQ(RunCliWith({"report", "aggregate", "--from", "2026-12-05 00:00", "--to", "2026-12-01 00:00", "--db", dbPath}).err,
-              "The begining of the time interval specified is later than the end.\n");
+}
+
+TEST_F(CliTest, DatesAndTimesAtTheEdgesAreTaken)
+{
+    struct Case {
+        const char* option;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"--from", "1970-01-01 00:00"}, {"--to", "2037-12-31 23:59"},   {"--from", "2028-02-29 12:00"},
+        {"--from", "2026-03-08 01:59"}, {"--from", "2026-03-08 03:00"}, {"--from", "2026-11-01 01:30"},
+        {"--from", "2026-12-01T09:00"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCliWith({"projects", "--db", dbPath, c.option, c.text});
+        EXPECT_EQ(run.exitCode, 0) << c.text << run.err;
+        EXPECT_EQ(run.err, "") << c.text;
+        const cli::CliDateTime parsed = cli::ParseCliDateTime(c.text);
+        EXPECT_EQ(parsed.fault, cli::DateTimeFault::None) << c.text;
+        std::string text = c.text;
+        text[10] = ' ';
+        EXPECT_EQ(FormatTime(parsed.time, "%Y-%m-%d %H:%M"), text) << "the moment named, read back";
+    }
 }
 
 TEST_F(CliTest, UnreadableDatabaseExitsWithOne)
