@@ -194,6 +194,8 @@ TEST_F(CliTest, BadArgumentsExitWithTwoAndSayWhy)
         {{"report", "today", "--from", "2026-12-01 00:00", "--db", dbPath}, "the today report covers the current day"},
         {{"report", "aggregate", "--from", "2026-12-05 00:00", "--to", "2026-12-01 00:00", "--db", dbPath},
          "The begining of the time interval specified is later than the end.\n"},
+        {{"report", "detailed", "--project", "Nobody", "--db", dbPath},
+         "hourbook-cli: There is no project named Nobody (hourbook-cli projects lists them)\n"},
         {{"projects", "--frobnicate"}, "hourbook-cli: unknown option --frobnicate\n"},
         {{"status", "--db"}, "hourbook-cli: --db needs a value\n"},
         {{"projects", "--db", dbPath, "--from"}, "hourbook-cli: --from needs a value\n"},
