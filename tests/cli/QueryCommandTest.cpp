@@ -87,7 +87,10 @@ TEST_F(QueryCommandTest, PrintsTheAnswerForTheNamedTopic)
 TEST_F(QueryCommandTest, TopicDefaultsToTheSavedDatabasePath)
 {
     ASSERT_TRUE(service.Start(prompts));
-    EXPECT_EQ(RunCliProcess({"query", "Alpha Beta"}).exitCode, cli::kExitNoAnswer); // "Untitled"
+    const CliRun untitled = RunCliProcess({"query", "Alpha Beta"});
+    EXPECT_EQ(untitled.exitCode, cli::kExitNoAnswer);
+    EXPECT_EQ(untitled.err, "hourbook-cli: the running Hourbook does not serve the topic \"Untitled\" (its topic is the "
+                            "path of the database it was started with)\n");
     ASSERT_TRUE(WriteDatabaseFileSetting(kTopic));
     const CliRun run = RunCliProcess({"query", "Alpha Beta"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -105,6 +108,30 @@ TEST_F(QueryCommandTest, RefusalAndMissingServiceAreReported)
     EXPECT_EQ(refused.exitCode, cli::kExitNoAnswer);
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err, "hourbook-cli: no project \"Gamma\" under the topic \"/home/user/Hours.tim\"\n");
+}
+
+TEST_F(QueryCommandTest, TopicNotServedIsToldApartAndTheServedOneNamedWhenKnown)
+{
+    ASSERT_TRUE(service.Start(prompts));
+    const std::string refused =
+        "hourbook-cli: the running Hourbook does not serve the topic \"/home/user/Other.tim\" ";
+    const std::string unknown = "(its topic is the path of the database it was started with)\n";
+    struct Case {
+        const char* lastOpened; // the settings' database path; empty for none
+        std::string err;
+    };
+    const Case cases[] = {
+        {"", refused + unknown},
+        {kTopic, refused + "(it serves \"/home/user/Hours.tim\")\n"},
+        {"/home/user/Opened.Since.tim", refused + unknown},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteDatabaseFileSetting(c.lastOpened));
+        const CliRun run = RunCliProcess({"query", "Alpha Beta", "--topic", "/home/user/Other.tim"});
+        EXPECT_EQ(run.exitCode, cli::kExitNoAnswer) << c.lastOpened;
+        EXPECT_EQ(run.out, "") << c.lastOpened;
+        EXPECT_EQ(run.err, c.err) << c.lastOpened;
+    }
 }
 
 TEST_F(QueryCommandTest, EverythingAfterTheEndOfOptionsIsTheProjectName)
