@@ -29,6 +29,7 @@ struct CliCommand {
     std::string_view name;
     std::string_view usage;   // the line after "hourbook-cli "
     std::string_view summary; // one line for the overview
+    std::string_view help;    // what it prints, its options and exit statuses (CliHelp.h)
     int (*run)(Args args, CliIo& io);
 };
 
@@ -38,8 +39,10 @@ std::span<const CliCommand> CliCommands();
 // Runs the program on its arguments (without the program name).
 int RunCli(Args args, CliIo& io);
 
-// The help of one subcommand.
+// The help of one subcommand: its usage line, summary and help body.
 void PrintUsage(const CliCommand& command, std::ostream& out);
+// Its usage line and how to get its help, after a fault in its arguments.
+void PrintUsageLine(const CliCommand& command, std::ostream& out);
 const CliCommand& FindCliCommand(std::string_view name);
 
 // The handlers.

@@ -1,4 +1,5 @@
 #include "CliCommand.h"
+#include "CliHelp.h"
 #include "QueryCommand.h"
 
 #include <algorithm>
@@ -14,11 +15,12 @@ const CliCommand kCommands[] = {
     {"report",
      "report {aggregate|today|detailed|daily|dump} [--tab] [--clipboard-text] [--from DATE TIME] [--to DATE TIME] "
      "[--project NAME] [--db FILE] [-o FILE]",
-     "print a report, byte for byte as the program writes it", RunReportCommand},
+     "print a report, byte for byte as the program writes it", kReportHelp, RunReportCommand},
     {"projects", "projects [--db FILE] [--from DATE TIME] [--to DATE TIME]",
-     "hours of every project in the period, then its name", RunProjectsCommand},
-    {"status", "status [--db FILE]", "the selected project and whether it is punched in", RunStatusCommand},
-    {"query", "query PROJECT [--topic PATH]", "the running program's hours of a project in its period",
+     "hours of every project in the period, then its name", kProjectsHelp, RunProjectsCommand},
+    {"status", "status [--db FILE]", "the selected project and whether it is punched in", kStatusHelp,
+     RunStatusCommand},
+    {"query", "query PROJECT [--topic PATH]", "the running program's hours of a project in its period", kQueryHelp,
      RunQueryCommand},
 };
 
@@ -68,10 +70,12 @@ const CliCommand& FindCliCommand(std::string_view name)
 
 void PrintUsage(const CliCommand& command, std::ostream& out)
 {
-    out << "usage: hourbook-cli " << command.usage << "\n"
-        << command.summary << ".\n"
-        << "DATE TIME is local time, \"2026-12-01 09:00\" (one argument or two). The database is\n"
-           "--db FILE or the one the program last opened; it is read and never changed.\n";
+    out << "usage: hourbook-cli " << command.usage << "\n" << command.summary << ".\n\n" << command.help;
+}
+
+void PrintUsageLine(const CliCommand& command, std::ostream& out)
+{
+    out << "usage: hourbook-cli " << command.usage << "\n(hourbook-cli " << command.name << " --help explains it)\n";
 }
 
 int RunCli(Args args, CliIo& io)

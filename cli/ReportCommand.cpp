@@ -29,7 +29,7 @@ constexpr KindName kKinds[] = {
 int BadArguments(CliIo& io, std::string_view text)
 {
     io.err << "hourbook-cli: " << text << "\n";
-    PrintUsage(FindCliCommand("report"), io.err);
+    PrintUsageLine(FindCliCommand("report"), io.err);
     return kExitBadArguments;
 }
 

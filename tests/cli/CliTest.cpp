@@ -1,8 +1,10 @@
 #include "cli/CliCommand.h"
 #include "cli/CliOptions.h"
+#include "cli/QueryCommand.h"
 
 #include "core/Clock.h"
 #include "core/DatabaseFile.h"
+#include "reports/ClipboardPoster.h"
 #include "reports/ReportFile.h"
 #include "reports/TextReports.h"
 #include "reports/TodaysPeriod.h"
@@ -317,16 +319,57 @@ TEST_F(CliTest, HelpIsAskedForOnlyBeforeTheEndOfOptions)
     EXPECT_EQ(dump.out, RunCliWith(ReportArgs("dump")).out);
 }
 
-TEST(CliHelpTest, EveryCommandHasHelp)
+TEST(CliHelpTest, EachCommandExplainsItsOwnOptionsAndNoOthers)
 {
-    for (const cli::CliCommand& command : cli::CliCommands()) {
-        const CliRun run = RunCliWith({std::string(command.name), "--help"});
-        EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.out.rfind("usage: hourbook-cli " + std::string(command.name), 0), 0u);
+    const std::string years = std::to_string(cli::kFirstYear) + " to " + std::to_string(cli::kLastYear);
+    struct Case {
+        const char* command;
+        std::vector<std::string> names;   // in its help
+        std::vector<std::string> foreign; // not in its help
+    };
+    const Case cases[] = {
+        {"report",
+         {"aggregate", "today", "detailed", "daily", "dump", "--tab", "--clipboard-text",
+          std::to_string(kClipboardLimit), std::to_string(kClipboardMargin), "--from DATE TIME", "--to DATE TIME",
+          years, "--project NAME", "--db FILE", "-o FILE", "  0  ", "  1  ", "  2  "},
+         {"--topic", "PROJECT", "  3  "}},
+        {"projects",
+         {"--from DATE TIME", "--to DATE TIME", years, "--db FILE", "  0  ", "  1  ", "  2  "},
+         {"--tab", "--clipboard-text", "--project", "-o FILE", "--topic", "  3  "}},
+        {"status",
+         {"--db FILE", "  0  ", "  1  ", "  2  "},
+         {"--from ", "--to ", "DATE TIME", "--tab", "--clipboard-text", "--project", "-o FILE", "--topic", "  3  "}},
+        {"query",
+         {"PROJECT", "--topic PATH", "  0  ", "  1  ", "  2  ", "  " + std::to_string(cli::kExitNoAnswer) + "  no answer"},
+         {"--db", "--from ", "--to ", "DATE TIME", "--tab", "--clipboard-text", "--project", "-o FILE"}},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCliWith({c.command, "--help"});
+        EXPECT_EQ(run.exitCode, 0) << c.command;
+        EXPECT_EQ(run.err, "") << c.command;
+        const std::string usage = "usage: hourbook-cli " + std::string(cli::FindCliCommand(c.command).usage) + "\n";
+        ASSERT_TRUE(run.out.starts_with(usage)) << run.out;
+        const std::string body = run.out.substr(usage.size());
+        for (const std::string& name : c.names)
+            EXPECT_NE(body.find(name), std::string::npos) << c.command << " help lacks " << name;
+        for (const std::string& name : c.foreign)
+            EXPECT_EQ(body.find(name), std::string::npos) << c.command << " help names " << name;
     }
+}
+
+TEST(CliHelpTest, EveryCommandHasHelpAndIsInTheOverview)
+{
     const CliRun overview = RunCliWith({"--help"});
     EXPECT_EQ(overview.exitCode, 0);
-    EXPECT_NE(overview.out.find("  report"), std::string::npos);
+    for (const cli::CliCommand& command : cli::CliCommands()) {
+        const std::string name(command.name);
+        EXPECT_NE(overview.out.find("\n  " + name + " "), std::string::npos) << name;
+        const CliRun run = RunCliWith({name, "--help"});
+        EXPECT_EQ(run.exitCode, 0) << name;
+        EXPECT_TRUE(run.out.starts_with("usage: hourbook-cli " + std::string(command.usage) + "\n")) << name;
+        EXPECT_FALSE(command.help.empty()) << name;
+        EXPECT_NE(run.out.find(command.help), std::string::npos) << name;
+    }
 }
 
 } // namespace
