@@ -17,6 +17,10 @@ inline constexpr int kExitBadArguments = 2;
 // program that does not answer.
 inline constexpr int kExitRefused = 4;
 
+// Ends the options wherever it stands: every argument after it is positional,
+// even one that begins with "-". It is never an option's value.
+inline constexpr std::string_view kEndOfOptions = "--";
+
 struct CliIo {
     std::ostream& out;
     std::ostream& err;
@@ -28,6 +32,7 @@ struct CliCommand {
     std::string_view name;
     std::string_view usage;   // the line after "hourbook-cli "
     std::string_view summary; // one line for the overview
+    std::string_view help;    // what it prints, its options and exit statuses (CliHelp.h)
     int (*run)(Args args, CliIo& io);
 };
 
@@ -37,8 +42,10 @@ std::span<const CliCommand> CliCommands();
 // Runs the program on its arguments (without the program name).
 int RunCli(Args args, CliIo& io);
 
-// The help of one subcommand.
+// The help of one subcommand: its usage line, summary and help body.
 void PrintUsage(const CliCommand& command, std::ostream& out);
+// Its usage line and how to get its help, after a fault in its arguments.
+void PrintUsageLine(const CliCommand& command, std::ostream& out);
 const CliCommand& FindCliCommand(std::string_view name);
 
 // The handlers.

@@ -1,4 +1,5 @@
 #include "CliCommand.h"
+#include "CliHelp.h"
 #include "QueryCommand.h"
 
 #include <algorithm>
@@ -14,15 +15,16 @@ const CliCommand kCommands[] = {
     {"report",
      "report {aggregate|today|detailed|daily|dump} [--tab] [--clipboard-text] [--from DATE TIME] [--to DATE TIME] "
      "[--project NAME] [--db FILE] [-o FILE]",
-     "print a report, byte for byte as the program writes it", RunReportCommand},
+     "print a report, byte for byte as the program writes it", kReportHelp, RunReportCommand},
     {"projects", "projects [--db FILE] [--from DATE TIME] [--to DATE TIME]",
-     "hours of every project in the period, then its name", RunProjectsCommand},
+     "hours of every project in the period, then its name", kProjectsHelp, RunProjectsCommand},
     {"status", "status [--format FORMAT | --json] [--follow] [--db FILE]",
-     "the selected project and whether it is punched in", RunStatusCommand},
+     "the selected project and whether it is punched in", kStatusHelp, RunStatusCommand},
     {"punch", "punch in PROJECT [-m TEXT] [--db FILE] | punch out [-m TEXT] [--db FILE]",
-     "punch a project in or out, through the running window or in the file", RunPunchCommand},
-    {"select", "select PROJECT [--db FILE]", "select a project, punching the punched-in one out", RunSelectCommand},
-    {"query", "query PROJECT [--topic PATH]", "the running program's hours of a project in its period",
+     "punch a project in or out, through the running window or in the file", kPunchHelp, RunPunchCommand},
+    {"select", "select PROJECT [--db FILE]", "select a project, punching the punched-in one out", kSelectHelp,
+     RunSelectCommand},
+    {"query", "query PROJECT [--topic PATH]", "the running program's hours of a project in its period", kQueryHelp,
      RunQueryCommand},
 };
 
@@ -44,7 +46,10 @@ int RunCliCommand(Args args, CliIo& io)
         if (command.name != args[0])
             continue;
         const Args rest = args.subspan(1);
-        if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
+        // "--help" before "--" asks for help, even in the place of an option's
+        // value; after it, it is positional like everything else.
+        const auto optionsEnd = std::find(rest.begin(), rest.end(), kEndOfOptions);
+        if (std::find(rest.begin(), optionsEnd, "--help") != optionsEnd) {
             PrintUsage(command, io.out);
             return kExitOk;
         }
@@ -69,10 +74,12 @@ const CliCommand& FindCliCommand(std::string_view name)
 
 void PrintUsage(const CliCommand& command, std::ostream& out)
 {
-    out << "usage: hourbook-cli " << command.usage << "\n"
-        << command.summary << ".\n"
-        << "DATE TIME is local time, \"2026-12-01 09:00\" (one argument or two). The database is\n"
-           "--db FILE or the one the program last opened; it is read and never changed.\n";
+    out << "usage: hourbook-cli " << command.usage << "\n" << command.summary << ".\n\n" << command.help;
+}
+
+void PrintUsageLine(const CliCommand& command, std::ostream& out)
+{
+    out << "usage: hourbook-cli " << command.usage << "\n(hourbook-cli " << command.name << " --help explains it)\n";
 }
 
 int RunCli(Args args, CliIo& io)

@@ -1,30 +1,38 @@
 #include "CliOptions.h"
 
+#include <chrono>
 #include <ostream>
 #include <regex>
 
 namespace hb::cli {
 
-std::optional<Timestamp> ParseCliDateTime(const std::string& text)
+CliDateTime ParseCliDateTime(const std::string& text)
 {
     static const std::regex pattern(R"(([0-9]{4})-([0-9]{2})-([0-9]{2})[ T]([0-9]{2}):([0-9]{2}))");
     std::smatch m;
     if (!std::regex_match(text, m, pattern))
-        return std::nullopt;
+        return {.fault = DateTimeFault::NotTheForm};
     const int year = std::stoi(m[1]);
     const int month = std::stoi(m[2]);
     const int day = std::stoi(m[3]);
     const int hour = std::stoi(m[4]);
     const int minute = std::stoi(m[5]);
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59)
-        return std::nullopt;
+    if (hour > 23 || minute > 59)
+        return {.fault = DateTimeFault::NotTheForm};
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(unsigned(month)),
+                                           std::chrono::day(unsigned(day))};
+    if (!date.ok())
+        return {.fault = DateTimeFault::NoSuchDate};
+    if (year < kFirstYear || year > kLastYear)
+        return {.fault = DateTimeFault::YearOutOfRange};
+    // mktime moves a time in the hour the clocks skip past it; read back, the
+    // fields differ from the ones given.
     const Timestamp t = MakeLocalTime(year, month, day, hour, minute, 0);
-    // mktime moves 31 February to March; such a date does not exist. Nor does
-    // one outside the 32-bit range.
     const std::tm fields = LocalFields(t);
-    if (fields.tm_year + 1900 != year || fields.tm_mon + 1 != month || fields.tm_mday != day)
-        return std::nullopt;
-    return t;
+    if (fields.tm_year + 1900 != year || fields.tm_mon + 1 != month || fields.tm_mday != day ||
+        fields.tm_hour != hour || fields.tm_min != minute)
+        return {.fault = DateTimeFault::SkippedByClock};
+    return {.time = t};
 }
 
 namespace {
@@ -33,7 +41,7 @@ namespace {
 // time given as two arguments.
 bool TakeValue(Args args, std::size_t& i, std::string& value, std::ostream& err)
 {
-    if (i + 1 >= args.size()) {
+    if (i + 1 >= args.size() || args[i + 1] == kEndOfOptions) {
         err << "hourbook-cli: " << args[i] << " needs a value\n";
         return false;
     }
@@ -41,17 +49,41 @@ bool TakeValue(Args args, std::size_t& i, std::string& value, std::ostream& err)
     return true;
 }
 
-bool TakeDateTime(Args args, std::size_t& i, std::optional<Timestamp>& value, const char* refusal, std::ostream& err)
+// Why the text of a date and time option cannot be taken.
+std::string DateTimeFaultText(const std::string& option, const std::string& text, DateTimeFault fault)
 {
+    switch (fault) {
+    case DateTimeFault::NotTheForm:
+        return "\"" + text + "\" is not a date and time like \"2026-12-01 09:00\"\nhourbook-cli: " + option +
+               " takes local time as YYYY-MM-DD HH:MM, in one argument or two";
+    case DateTimeFault::NoSuchDate:
+        return "the date " + text.substr(0, 10) + " does not exist";
+    case DateTimeFault::YearOutOfRange:
+        return "the year " + text.substr(0, 4) + " is out of range (" + std::to_string(kFirstYear) + " to " +
+               std::to_string(kLastYear) + ")";
+    case DateTimeFault::SkippedByClock:
+        return text + " does not exist in local time (the clocks were put forward)";
+    case DateTimeFault::None:
+        break;
+    }
+    return {};
+}
+
+bool TakeDateTime(Args args, std::size_t& i, std::optional<Timestamp>& value, std::ostream& err)
+{
+    const std::string option = args[i];
     std::string text;
     if (!TakeValue(args, i, text, err))
         return false;
     if (text.find(' ') == std::string::npos && i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0)
         text += " " + args[++i];
-    value = ParseCliDateTime(text);
-    if (!value)
-        err << "hourbook-cli: \"" << text << "\" is not a date and time like \"2026-12-01 09:00\"\n" << refusal << "\n";
-    return value.has_value();
+    const CliDateTime parsed = ParseCliDateTime(text);
+    if (parsed.fault != DateTimeFault::None) {
+        err << "hourbook-cli: " << DateTimeFaultText(option, text, parsed.fault) << "\n";
+        return false;
+    }
+    value = parsed.time;
+    return true;
 }
 
 } // namespace
@@ -61,13 +93,17 @@ std::optional<CliOptions> ParseCliOptions(Args args, const OptionSet& allowed, s
     CliOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == kEndOfOptions) {
+            options.positional.insert(options.positional.end(), args.begin() + std::ptrdiff_t(i) + 1, args.end());
+            break;
+        }
         bool ok = true;
         if (arg == "--db") {
             ok = TakeValue(args, i, options.db.emplace(), err);
         } else if (allowed.period && arg == "--from") {
-            ok = TakeDateTime(args, i, options.from, "The program can't parse your edited earliest date/time.", err);
+            ok = TakeDateTime(args, i, options.from, err);
         } else if (allowed.period && arg == "--to") {
-            ok = TakeDateTime(args, i, options.to, "The program can't parse your edited latest date/time.", err);
+            ok = TakeDateTime(args, i, options.to, err);
         } else if (allowed.report && arg == "--project") {
             ok = TakeValue(args, i, options.project.emplace(), err);
         } else if (allowed.report && arg == "-o") {

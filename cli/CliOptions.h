@@ -35,10 +35,33 @@ struct OptionSet {
 };
 
 // Reads the arguments; on a fault writes the reason to err and gives nothing.
+// An option's value is the argument after it, whatever it begins with, but
+// never kEndOfOptions; every argument after that is positional.
 std::optional<CliOptions> ParseCliOptions(Args args, const OptionSet& allowed, std::ostream& err);
 
-// "YYYY-MM-DD HH:MM" in local time, the same in every locale; nothing for any
-// other text or a date that does not exist.
-std::optional<Timestamp> ParseCliDateTime(const std::string& text);
+// The years a date and time may name: from 1970, as in the program's own date
+// fields (an earlier time does not read back from a database file), to 2037,
+// the last whole year a 32-bit timestamp holds in every time zone.
+inline constexpr int kFirstYear = 1970;
+inline constexpr int kLastYear = 2037;
+
+// Why a text is not a date and time the program can take.
+enum class DateTimeFault {
+    None,
+    NotTheForm,     // not "YYYY-MM-DD HH:MM", or an hour or minute beyond 23:59
+    NoSuchDate,     // 31 February, month 13
+    YearOutOfRange, // outside kFirstYear to kLastYear
+    SkippedByClock, // in the hour lost when the clocks are put forward
+};
+
+struct CliDateTime {
+    Timestamp time{}; // when there is no fault
+    DateTimeFault fault = DateTimeFault::None;
+};
+
+// "YYYY-MM-DD HH:MM" (or with a "T" between) in local time, the same in every
+// locale. A time that happens twice, when the clocks are put back, is the one
+// mktime chooses.
+CliDateTime ParseCliDateTime(const std::string& text);
 
 } // namespace hb::cli

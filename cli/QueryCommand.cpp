@@ -1,5 +1,7 @@
 #include "QueryCommand.h"
 
+#include "BusApplication.h"
+
 #include "platform/DataExchangeNames.h"
 #include "platform/Settings.h"
 
@@ -11,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace hb::cli {
 namespace {
@@ -24,14 +27,18 @@ std::optional<QueryArgs> ParseQueryArgs(Args args, std::ostream& err)
 {
     std::optional<std::string> project;
     std::optional<std::string> topic;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--topic") {
-            if (i + 1 == args.size()) {
+        const bool option = !optionsEnded && args[i].starts_with("--");
+        if (option && args[i] == kEndOfOptions) {
+            optionsEnded = true;
+        } else if (option && args[i] == "--topic") {
+            if (i + 1 == args.size() || args[i + 1] == kEndOfOptions) {
                 err << "hourbook-cli: --topic needs a path\n";
                 return std::nullopt;
             }
             topic = args[++i];
-        } else if (args[i].starts_with("--")) {
+        } else if (option) {
             err << "hourbook-cli: query has no option \"" << args[i] << "\"\n";
             return std::nullopt;
         } else if (project) {
@@ -48,42 +55,84 @@ std::optional<QueryArgs> ParseQueryArgs(Args args, std::ostream& err)
     return QueryArgs{*project, topic};
 }
 
-// The bus client needs an application object; the console program has none.
-// Qt's own diagnostics are dropped: standard error carries only the program's
-// messages, which scripts read (the bus library's thread can report on its own
-// shutdown after an error reply).
-std::unique_ptr<QCoreApplication> EnsureApplication()
+// One method of the running program's exchange interface.
+QDBusMessage Call(QDBusConnection& bus, const char* method, const QVariantList& arguments)
 {
-    if (QCoreApplication::instance())
-        return nullptr;
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    static int argc = 1;
-    static char name[] = "hourbook-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
+    QDBusMessage call = QDBusMessage::createMethodCall(kExchangeBusName, kExchangeObjectPath, kExchangeInterface,
+                                                      QString::fromLatin1(method));
+    call.setArguments(arguments);
+    return bus.call(call);
 }
 
-// Asks the running program over a connection of our own, closed again while
-// the application object still exists, so that nothing of the bus outlives it.
-QDBusMessage CallRequest(const std::string& topic, const std::string& project)
+bool IsAnswer(const QDBusMessage& reply)
+{
+    return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1;
+}
+
+int ReportNoAnswer(const QDBusMessage& reply, CliIo& io)
+{
+    if (reply.errorName() == QDBusError::errorString(QDBusError::ServiceUnknown))
+        io.err << "hourbook-cli: Hourbook is not running\n";
+    else
+        io.err << "hourbook-cli: " << reply.errorMessage().toStdString() << "\n";
+    return kExitNoAnswer;
+}
+
+// The running program's topic is the path of the database it was started
+// with, which no method tells. The database the program last opened is that
+// one unless it opened another since: named when the program accepts it.
+std::string ServedTopicNote(QDBusConnection& bus, const std::string& refused)
+{
+    const std::string lastOpened = ExchangeTopic(ReadDatabaseFileSetting());
+    if (lastOpened != refused) {
+        const QDBusMessage accepted = Call(bus, "Connect", {QString::fromStdString(lastOpened)});
+        if (IsAnswer(accepted) && accepted.arguments().front().toBool())
+            return " (it serves \"" + lastOpened + "\")";
+    }
+    return " (its topic is the path of the database it was started with)";
+}
+
+// Connects with the topic, then requests the project's hours, so that a topic
+// the program does not serve is told apart from a project it does not have.
+int Converse(QDBusConnection& bus, const std::string& topic, const std::string& project, CliIo& io)
+{
+    const QString topicText = QString::fromStdString(topic);
+    const QDBusMessage connected = Call(bus, "Connect", {topicText});
+    if (!IsAnswer(connected))
+        return ReportNoAnswer(connected, io);
+    if (!connected.arguments().front().toBool()) {
+        io.err << "hourbook-cli: the running Hourbook does not serve the topic \"" << topic << "\""
+               << ServedTopicNote(bus, topic) << "\n";
+        return kExitNoAnswer;
+    }
+    const QDBusMessage reply =
+        Call(bus, "Request", {topicText, QString::fromStdString(project), QString::fromLatin1(kExchangeTextFormat)});
+    if (reply.errorName() == QLatin1String(kExchangeNotProcessed)) {
+        io.err << "hourbook-cli: no project \"" << project << "\" under the topic \"" << topic << "\"\n";
+        return kExitNoAnswer;
+    }
+    if (!IsAnswer(reply))
+        return ReportNoAnswer(reply, io);
+    io.out << reply.arguments().front().toString().toStdString() << "\n";
+    io.out.flush();
+    return io.out ? kExitOk : kExitUnreadable;
+}
+
+// The conversation over a connection of our own, closed again while the
+// application object still exists, so that nothing of the bus outlives it.
+int ConverseOnOwnConnection(const std::string& topic, const std::string& project, CliIo& io)
 {
     const QString connectionName = QStringLiteral("hourbook-cli-query");
-    QDBusMessage reply;
+    int exitCode = kExitNoAnswer;
     {
         QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName);
-        if (bus.isConnected()) {
-            QDBusMessage call = QDBusMessage::createMethodCall(kExchangeBusName, kExchangeObjectPath,
-                                                              kExchangeInterface, QStringLiteral("Request"));
-            call << QString::fromStdString(topic) << QString::fromStdString(project)
-                 << QString::fromLatin1(kExchangeTextFormat);
-            reply = bus.call(call);
-        } else {
-            reply = QDBusMessage::createError(QDBusError::Disconnected,
-                                              QStringLiteral("the session bus cannot be reached"));
-        }
+        if (bus.isConnected())
+            exitCode = Converse(bus, topic, project, io);
+        else
+            io.err << "hourbook-cli: the session bus cannot be reached\n";
     }
     QDBusConnection::disconnectFromBus(connectionName);
-    return reply;
+    return exitCode;
 }
 
 } // namespace
@@ -94,21 +143,8 @@ int RunQueryCommand(Args args, CliIo& io)
     if (!query)
         return kExitBadArguments;
     const std::string topic = query->topic ? *query->topic : ExchangeTopic(ReadDatabaseFileSetting());
-
-    const std::unique_ptr<QCoreApplication> application = EnsureApplication();
-    const QDBusMessage reply = CallRequest(topic, query->project);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) {
-        if (reply.errorName() == QLatin1String(kExchangeNotProcessed))
-            io.err << "hourbook-cli: no project \"" << query->project << "\" under the topic \"" << topic << "\"\n";
-        else if (reply.errorName() == QDBusError::errorString(QDBusError::ServiceUnknown))
-            io.err << "hourbook-cli: Hourbook is not running\n";
-        else
-            io.err << "hourbook-cli: " << reply.errorMessage().toStdString() << "\n";
-        return kExitNoAnswer;
-    }
-    io.out << reply.arguments().front().toString().toStdString() << "\n";
-    io.out.flush();
-    return io.out ? kExitOk : kExitUnreadable;
+    const std::unique_ptr<QCoreApplication> application = EnsureBusApplication();
+    return ConverseOnOwnConnection(topic, query->project, io);
 }
 
 } // namespace hb::cli

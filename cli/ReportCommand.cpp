@@ -29,7 +29,7 @@ constexpr KindName kKinds[] = {
 int BadArguments(CliIo& io, std::string_view text)
 {
     io.err << "hourbook-cli: " << text << "\n";
-    PrintUsage(FindCliCommand("report"), io.err);
+    PrintUsageLine(FindCliCommand("report"), io.err);
     return kExitBadArguments;
 }
 
@@ -91,7 +91,8 @@ int RunReportCommand(Args args, CliIo& io)
     if (!db)
         return exitCode;
     if (options->project && !db->SelectProject(*options->project)) {
-        io.err << "There is no project named " << *options->project << "\n";
+        io.err << "hourbook-cli: There is no project named " << *options->project
+               << " (hourbook-cli projects lists them)\n";
         return kExitBadArguments;
     }
 

@@ -1,7 +1,11 @@
 #include "CliRun.h"
 
+#include "cli/CliOptions.h"
+#include "cli/QueryCommand.h"
+
 #include "core/Clock.h"
 #include "core/DatabaseFile.h"
+#include "reports/ClipboardPoster.h"
 #include "reports/ReportFile.h"
 #include "reports/TextReports.h"
 #include "reports/TodaysPeriod.h"
@@ -147,34 +151,82 @@ TEST_F(CliTest, StatusOfThePunchedInProject)
     EXPECT_EQ(run.out, "Project: Alpha\nPunched in: yes\nSince: 09:00 on December 03, 2026\nElapsed: 3:05\n");
 }
 
-TEST_F(CliTest, BadArgumentsExitWithTwo)
+TEST_F(CliTest, BadArgumentsExitWithTwoAndSayWhy)
 {
-    const std::vector<std::vector<std::string>> cases = {
-        {},
-        {"frobnicate"},
-        {"report"},
-        {"report", "weekly", "--db", dbPath},
-        {"report", "dump", "--tab", "--db", dbPath},
-        {"report", "aggregate", "--tab", "--clipboard-text", "--db", dbPath},
-        {"report", "today", "--from", "2026-12-01 00:00", "--db", dbPath},
-        {"report", "aggregate", "--from", "2026-02-30 00:00", "--db", dbPath},
-        {"report", "aggregate", "--to", "12/01/2026 09:00", "--db", dbPath},
-        {"report", "aggregate", "--from", "2026-12-05 00:00", "--to", "2026-12-01 00:00", "--db", dbPath},
-        {"report", "detailed", "--project", "Nobody", "--db", dbPath},
-        {"projects", "--frobnicate"},
-        {"status", "--db"},
+    struct Case {
+        std::vector<std::string> args;
+        std::string err; // a part of standard error
     };
-    for (const auto& args : cases) {
-        const CliRun run = RunCliWith(args);
-        EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(args);
-        EXPECT_FALSE(run.err.empty()) << testing::PrintToString(args);
-        EXPECT_EQ(run.out, "") << testing::PrintToString(args);
+    const auto from = [this](const std::string& text) {
+        return std::vector<std::string>{"projects", "--db", dbPath, "--from", text};
+    };
+    const auto skipped = [](const char* text) {
+        return "hourbook-cli: " + std::string(text) + " does not exist in local time (the clocks were put forward)\n";
+    };
+    const std::string range = " is out of range (1970 to 2037)\n";
+    const Case cases[] = {
+        {{}, "usage: hourbook-cli COMMAND"},
+        {{"frobnicate"}, "hourbook-cli: unknown command \"frobnicate\"\n"},
+        {{"report"}, "hourbook-cli: name one report"},
+        {{"report", "weekly", "--db", dbPath}, "hourbook-cli: unknown report \"weekly\"\n"},
+        {{"report", "dump", "--tab", "--db", dbPath}, "hourbook-cli: --tab is for the aggregate"},
+        {{"report", "aggregate", "--tab", "--clipboard-text", "--db", dbPath}, "exclude each other"},
+        {{"report", "today", "--from", "2026-12-01 00:00", "--db", dbPath}, "the today report covers the current day"},
+        {{"report", "aggregate", "--from", "2026-12-05 00:00", "--to", "2026-12-01 00:00", "--db", dbPath},
+         "The begining of the time interval specified is later than the end.\n"},
+        {{"report", "detailed", "--project", "Nobody", "--db", dbPath},
+         "hourbook-cli: There is no project named Nobody (hourbook-cli projects lists them)\n"},
+        {{"projects", "--frobnicate"}, "hourbook-cli: unknown option --frobnicate\n"},
+        {{"status", "--db"}, "hourbook-cli: --db needs a value\n"},
+        {{"projects", "--db", dbPath, "--from"}, "hourbook-cli: --from needs a value\n"},
+        {{"projects", "--db", dbPath, "--to", "--", "2026-12-01 00:00"}, "hourbook-cli: --to needs a value\n"},
+        {from("12/01/2026 09:00"),
+         "hourbook-cli: \"12/01/2026 09:00\" is not a date and time like \"2026-12-01 09:00\"\n"
+         "hourbook-cli: --from takes local time as YYYY-MM-DD HH:MM, in one argument or two\n"},
+        {{"projects", "--db", dbPath, "--to", "2026-12-01"}, "hourbook-cli: --to takes local time as YYYY-MM-DD"},
+        {from("2026-12-01 24:00"), "\"2026-12-01 24:00\" is not a date and time"},
+        {from("2026-12-01 9:00"), "\"2026-12-01 9:00\" is not a date and time"},
+        {from("2026-02-31 00:00"), "hourbook-cli: the date 2026-02-31 does not exist\n"},
+        {from("2027-02-29 00:00"), "hourbook-cli: the date 2027-02-29 does not exist\n"},
+        {from("2026-13-01 00:00"), "hourbook-cli: the date 2026-13-01 does not exist\n"},
+        {from("2026-12-00 00:00"), "hourbook-cli: the date 2026-12-00 does not exist\n"},
+        {from("1969-12-31 23:59"), "hourbook-cli: the year 1969" + range},
+        {from("2038-01-01 00:00"), "hourbook-cli: the year 2038" + range},
+        {from("2040-06-01 12:00"), "hourbook-cli: the year 2040" + range},
+        {from("2026-03-08 02:00"), skipped("2026-03-08 02:00")},
+        {from("2026-03-08T02:30"), skipped("2026-03-08T02:30")},
+        {from("2026-03-08 02:59"), skipped("2026-03-08 02:59")},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCliWith(c.args);
+        const std::string where = testing::PrintToString(c.args);
+        EXPECT_EQ(run.exitCode, 2) << where;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << where << "\n" << run.err;
+        EXPECT_EQ(run.out, "") << where;
     }
-    EXPECT_NE(RunCliWith({"report", "aggregate", "--from", "2026-02-30 00:00", "--db", dbPath})
-                  .err.find("The program can't parse your edited earliest date/time.\n"),
-              std::string::npos);
-    EXPECT_EQ(RunCliWith({"report", "aggregate", "--from", "2026-12-05 00:00", "--to", "2026-12-01 00:00", "--db", dbPath}).err,
-              "The begining of the time interval specified is later than the end.\n");
+}
+
+TEST_F(CliTest, DatesAndTimesAtTheEdgesAreTaken)
+{
+    struct Case {
+        const char* option;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"--from", "1970-01-01 00:00"}, {"--to", "2037-12-31 23:59"},   {"--from", "2028-02-29 12:00"},
+        {"--from", "2026-03-08 01:59"}, {"--from", "2026-03-08 03:00"}, {"--from", "2026-11-01 01:30"},
+        {"--from", "2026-12-01T09:00"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCliWith({"projects", "--db", dbPath, c.option, c.text});
+        EXPECT_EQ(run.exitCode, 0) << c.text << run.err;
+        EXPECT_EQ(run.err, "") << c.text;
+        const cli::CliDateTime parsed = cli::ParseCliDateTime(c.text);
+        EXPECT_EQ(parsed.fault, cli::DateTimeFault::None) << c.text;
+        std::string text = c.text;
+        text[10] = ' ';
+        EXPECT_EQ(FormatTime(parsed.time, "%Y-%m-%d %H:%M"), text) << "the moment named, read back";
+    }
 }
 
 TEST_F(CliTest, UnreadableDatabaseExitsWithOne)
@@ -203,16 +255,99 @@ TEST_F(CliTest, DatabaseIsNeverChanged)
     EXPECT_FALSE(std::filesystem::exists(folder / "office.BAK"));
 }
 
-TEST(CliHelpTest, EveryCommandHasHelp)
+TEST(CliOptionsTest, ArgumentsAfterTheEndOfOptionsArePositional)
 {
-    for (const cli::CliCommand& command : cli::CliCommands()) {
-        const CliRun run = RunCliWith({std::string(command.name), "--help"});
-        EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.out.rfind("usage: hourbook-cli " + std::string(command.name), 0), 0u);
+    std::ostringstream err;
+    const std::vector<std::string> args{"--db", "-x.tim", "--project", "-x", "--", "-o", "--tab", "--"};
+    const std::optional<cli::CliOptions> options = cli::ParseCliOptions(args, {.report = true}, err);
+    ASSERT_TRUE(options) << err.str();
+    EXPECT_EQ(options->db, "-x.tim");
+    EXPECT_EQ(options->project, "-x");
+    EXPECT_EQ(options->positional, (std::vector<std::string>{"-o", "--tab", "--"}));
+    EXPECT_FALSE(options->tab);
+    EXPECT_FALSE(options->output);
+}
+
+TEST_F(CliTest, HelpIsAskedForOnlyBeforeTheEndOfOptions)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        bool help;
+        const char* err; // a part of standard error
+    };
+    const Case cases[] = {
+        {{"report", "dump", "--db", dbPath, "--help"}, 0, true, ""},
+        {{"report", "dump", "--project", "--help"}, 0, true, ""},
+        {{"report", "dump", "--db", dbPath, "--", "--help"}, 2, false, "name one report"},
+        {{"report", "--db", dbPath, "--", "--help"}, 2, false, "unknown report \"--help\""},
+        {{"report", "detailed", "--db", dbPath, "--project", "--", "--help"}, 2, false, "--project needs a value"},
+        {{"projects", "--db", dbPath, "--", "--help"}, 2, false, "projects takes no names"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCliWith(c.args);
+        const std::string where = testing::PrintToString(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << where;
+        EXPECT_EQ(run.out.starts_with("usage: hourbook-cli " + c.args[0]), c.help) << where;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << where << run.err;
     }
+    const CliRun dump = RunCliWith({"report", "--from", "2026-12-01 00:00", "--to", "2026-12-05 00:00", "--db", dbPath,
+                                    "--", "dump"});
+    EXPECT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_EQ(dump.out, RunCliWith(ReportArgs("dump")).out);
+}
+
+TEST(CliHelpTest, EachCommandExplainsItsOwnOptionsAndNoOthers)
+{
+    const std::string years = std::to_string(cli::kFirstYear) + " to " + std::to_string(cli::kLastYear);
+    struct Case {
+        const char* command;
+        std::vector<std::string> names;   // in its help
+        std::vector<std::string> foreign; // not in its help
+    };
+    const Case cases[] = {
+        {"report",
+         {"aggregate", "today", "detailed", "daily", "dump", "--tab", "--clipboard-text",
+          std::to_string(kClipboardLimit), std::to_string(kClipboardMargin), "--from DATE TIME", "--to DATE TIME",
+          years, "--project NAME", "--db FILE", "-o FILE", "  0  ", "  1  ", "  2  "},
+         {"--topic", "PROJECT", "  3  "}},
+        {"projects",
+         {"--from DATE TIME", "--to DATE TIME", years, "--db FILE", "  0  ", "  1  ", "  2  "},
+         {"--tab", "--clipboard-text", "--project", "-o FILE", "--topic", "  3  "}},
+        {"status",
+         {"--db FILE", "  0  ", "  1  ", "  2  "},
+         {"--from ", "--to ", "DATE TIME", "--tab", "--clipboard-text", "--project", "-o FILE", "--topic", "  3  "}},
+        {"query",
+         {"PROJECT", "--topic PATH", "  0  ", "  1  ", "  2  ", "  " + std::to_string(cli::kExitNoAnswer) + "  no answer"},
+         {"--db", "--from ", "--to ", "DATE TIME", "--tab", "--clipboard-text", "--project", "-o FILE"}},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCliWith({c.command, "--help"});
+        EXPECT_EQ(run.exitCode, 0) << c.command;
+        EXPECT_EQ(run.err, "") << c.command;
+        const std::string usage = "usage: hourbook-cli " + std::string(cli::FindCliCommand(c.command).usage) + "\n";
+        ASSERT_TRUE(run.out.starts_with(usage)) << run.out;
+        const std::string body = run.out.substr(usage.size());
+        for (const std::string& name : c.names)
+            EXPECT_NE(body.find(name), std::string::npos) << c.command << " help lacks " << name;
+        for (const std::string& name : c.foreign)
+            EXPECT_EQ(body.find(name), std::string::npos) << c.command << " help names " << name;
+    }
+}
+
+TEST(CliHelpTest, EveryCommandHasHelpAndIsInTheOverview)
+{
     const CliRun overview = RunCliWith({"--help"});
     EXPECT_EQ(overview.exitCode, 0);
-    EXPECT_NE(overview.out.find("  report"), std::string::npos);
+    for (const cli::CliCommand& command : cli::CliCommands()) {
+        const std::string name(command.name);
+        EXPECT_NE(overview.out.find("\n  " + name + " "), std::string::npos) << name;
+        const CliRun run = RunCliWith({name, "--help"});
+        EXPECT_EQ(run.exitCode, 0) << name;
+        EXPECT_TRUE(run.out.starts_with("usage: hourbook-cli " + std::string(command.usage) + "\n")) << name;
+        EXPECT_FALSE(command.help.empty()) << name;
+        EXPECT_NE(run.out.find(command.help), std::string::npos) << name;
+    }
 }
 
 } // namespace

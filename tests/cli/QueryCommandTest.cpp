@@ -55,9 +55,16 @@ protected:
 
     QueryCommandTest()
     {
-        db.m_projects.push_back(std::make_unique<CProject>("Alpha Beta"));
+        AddProject("Alpha Beta", 2700);
+        AddProject("-x", 1800);
+    }
+
+    // A project with one session of the given length, ending now.
+    void AddProject(const char* name, TimeSpan length)
+    {
+        db.m_projects.push_back(std::make_unique<CProject>(name));
         auto session = std::make_unique<CSession>();
-        session->m_timeIn = Timestamp(kNow - 2700);
+        session->m_timeIn = Timestamp(kNow - length);
         session->m_timeOut = Timestamp(kNow);
         db.m_projects.back()->AddSessionAtFront(std::move(session));
     }
@@ -80,7 +87,10 @@ TEST_F(QueryCommandTest, PrintsTheAnswerForTheNamedTopic)
 TEST_F(QueryCommandTest, TopicDefaultsToTheSavedDatabasePath)
 {
     ASSERT_TRUE(service.Start(prompts));
-    EXPECT_EQ(RunCliProcess({"query", "Alpha Beta"}).exitCode, cli::kExitNoAnswer); // "Untitled"
+    const CliRun untitled = RunCliProcess({"query", "Alpha Beta"});
+    EXPECT_EQ(untitled.exitCode, cli::kExitNoAnswer);
+    EXPECT_EQ(untitled.err, "hourbook-cli: the running Hourbook does not serve the topic \"Untitled\" (its topic is the "
+                            "path of the database it was started with)\n");
     ASSERT_TRUE(WriteDatabaseFileSetting(kTopic));
     const CliRun run = RunCliProcess({"query", "Alpha Beta"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -100,10 +110,54 @@ TEST_F(QueryCommandTest, RefusalAndMissingServiceAreReported)
     EXPECT_EQ(refused.err, "hourbook-cli: no project \"Gamma\" under the topic \"/home/user/Hours.tim\"\n");
 }
 
+TEST_F(QueryCommandTest, TopicNotServedIsToldApartAndTheServedOneNamedWhenKnown)
+{
+    ASSERT_TRUE(service.Start(prompts));
+    const std::string refused =
+        "hourbook-cli: the running Hourbook does not serve the topic \"/home/user/Other.tim\" ";
+    const std::string unknown = "(its topic is the path of the database it was started with)\n";
+    struct Case {
+        const char* lastOpened; // the settings' database path; empty for none
+        std::string err;
+    };
+    const Case cases[] = {
+        {"", refused + unknown},
+        {kTopic, refused + "(it serves \"/home/user/Hours.tim\")\n"},
+        {"/home/user/Opened.Since.tim", refused + unknown},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteDatabaseFileSetting(c.lastOpened));
+        const CliRun run = RunCliProcess({"query", "Alpha Beta", "--topic", "/home/user/Other.tim"});
+        EXPECT_EQ(run.exitCode, cli::kExitNoAnswer) << c.lastOpened;
+        EXPECT_EQ(run.out, "") << c.lastOpened;
+        EXPECT_EQ(run.err, c.err) << c.lastOpened;
+    }
+}
+
+TEST_F(QueryCommandTest, EverythingAfterTheEndOfOptionsIsTheProjectName)
+{
+    ASSERT_TRUE(service.Start(prompts));
+    const CliRun dash = RunCliProcess({"query", "--topic", kTopic, "--", "-x"});
+    EXPECT_EQ(dash.exitCode, 0) << dash.err;
+    EXPECT_EQ(dash.out, "    0.50\n");
+
+    const CliRun help = RunCliProcess({"query", "--topic", kTopic, "--", "--help"});
+    EXPECT_EQ(help.exitCode, cli::kExitNoAnswer);
+    EXPECT_EQ(help.out, "");
+    EXPECT_EQ(help.err, "hourbook-cli: no project \"--help\" under the topic \"/home/user/Hours.tim\"\n");
+}
+
 TEST(QueryCommandArguments, FaultsAreBadArguments)
 {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {}, {"--topic"}, {"Alpha", "--topic"}, {"Alpha", "Beta"}, {"Alpha", "--db", "x.tim"}}) {
+             {},
+             {"--topic"},
+             {"Alpha", "--topic"},
+             {"Alpha", "--topic", "--", "x.tim"},
+             {"Alpha", "Beta"},
+             {"Alpha", "--", "--topic", "x.tim"},
+             {"--"},
+             {"Alpha", "--db", "x.tim"}}) {
         std::ostringstream out;
         std::ostringstream err;
         cli::CliIo io{out, err};

@@ -1,0 +1,148 @@
+#pragma once
+// The help body of each subcommand, which "hourbook-cli COMMAND --help" prints
+// after its usage line and summary: what it prints, each of its options and
+// its exit statuses.
+
+#include <string_view>
+
+namespace hb::cli {
+
+inline constexpr std::string_view kReportHelp =
+    "reports:\n"
+    "  aggregate         the hours of each project in the period\n"
+    "  today             the aggregate report of the current day, 00:00 to 23:59\n"
+    "  detailed          the sessions of one project in the period\n"
+    "  daily             the hours of every project, day by day through the period\n"
+    "  dump              every project with every session in the period\n"
+    "\n"
+    "options:\n"
+    "  --tab             the tab-separated columns of the program's simple .txt\n"
+    "                    file; aggregate, today and detailed reports only\n"
+    "  --clipboard-text  the text the program would post to the clipboard, which\n"
+    "                    takes 32767 bytes at most: a report is refused (status 1)\n"
+    "                    when its estimated length is more, with a margin of 1000\n"
+    "                    bytes added for all but the daily report\n"
+    "  --from DATE TIME  the start of the period, local time as \"2026-12-01 09:00\"\n"
+    "                    (one argument or two), years 1970 to 2037\n"
+    "  --to DATE TIME    the end of the period, in the same form; without them\n"
+    "                    the period is the database's. The today report takes\n"
+    "                    neither.\n"
+    "  --project NAME    the project of the detailed report (detailed only);\n"
+    "                    without it, the project selected in the database\n"
+    "  --db FILE         the database to read; without it, the one the program\n"
+    "                    last opened. It is read and never changed.\n"
+    "  -o FILE           writes the report to FILE instead of standard output;\n"
+    "                    never over the database itself\n"
+    "  --                ends the options: what follows is the report's name\n"
+    "\n"
+    "exit status:\n"
+    "  0  the report was written\n"
+    "  1  the database could not be read, the report could not be made (the\n"
+    "     message says why) or the report could not be written\n"
+    "  2  bad arguments: an unknown option or report, an option the report does\n"
+    "     not take, a date and time or period that cannot be taken, no database\n"
+    "     named, a project that does not exist, -o naming the database\n";
+
+inline constexpr std::string_view kProjectsHelp =
+    "Each line is the hours of a project in the period, a tab and its name, in\n"
+    "the database's order.\n"
+    "\n"
+    "options:\n"
+    "  --db FILE         the database to read; without it, the one the program\n"
+    "                    last opened. It is read and never changed.\n"
+    "  --from DATE TIME  the start of the period, local time as \"2026-12-01 09:00\"\n"
+    "                    (one argument or two), years 1970 to 2037\n"
+    "  --to DATE TIME    the end of the period, in the same form; without them\n"
+    "                    the period is the database's\n"
+    "\n"
+    "exit status:\n"
+    "  0  the list was written\n"
+    "  1  the database could not be read or the list could not be written\n"
+    "  2  bad arguments: an unknown option, a name, a date and time or period\n"
+    "     that cannot be taken, no database named\n";
+
+inline constexpr std::string_view kStatusHelp =
+    "Without --format, --json or --follow: the selected project, whether it is\n"
+    "punched in, since when and for how long, read from the file.\n"
+    "\n"
+    "options:\n"
+    "  --format FORMAT  one line for a status bar, with the placeholders\n"
+    "                   {project}, {state} (in, out or none), {elapsed} (h:mm\n"
+    "                   since the punch-in), {since} (HH:MM), {today} and\n"
+    "                   {period} (the project's hours, h:mm); {{ and }} give\n"
+    "                   braces. The line is the window's when it runs on the\n"
+    "                   database.\n"
+    "  --json           the same fields as the tracker's Status on the bus, as\n"
+    "                   one JSON object\n"
+    "  --follow         goes on printing: a line at once, one at each change the\n"
+    "                   window announces, one each minute while no window runs\n"
+    "                   on the database; the line is \"{state} {project}\n"
+    "                   {elapsed}\" unless --format or --json is given\n"
+    "  --db FILE        the database to read; without it, the one the program\n"
+    "                   last opened. It is read and never changed.\n"
+    "  --               ends the options\n"
+    "\n"
+    "exit status:\n"
+    "  0  the status was written\n"
+    "  1  the database could not be read or the status could not be written\n"
+    "  2  bad arguments: an unknown option or placeholder, a name, no database\n"
+    "     named\n";
+
+inline constexpr std::string_view kPunchHelp =
+    "punch in PROJECT punches the project in, punching the running project out\n"
+    "first; punch out punches the selected project out. When the window runs on\n"
+    "the database, the window punches; otherwise the database is locked, changed\n"
+    "and saved with its .BAK, as the window saves it.\n"
+    "\n"
+    "options:\n"
+    "  -m TEXT    the session's description: the new session's when punching in;\n"
+    "             it replaces the description when punching out\n"
+    "  --db FILE  the database to change; without it, the one the program last\n"
+    "             opened\n"
+    "  --         ends the options: what follows is the project's name\n"
+    "\n"
+    "exit status:\n"
+    "  0  punched\n"
+    "  1  the database could not be read, locked or saved\n"
+    "  2  bad arguments\n"
+    "  4  refused: already punched in, not punched in, no such project, the\n"
+    "     window shows a dialog, or the database is locked by a program that\n"
+    "     does not answer (after waiting two seconds for it)\n";
+
+inline constexpr std::string_view kSelectHelp =
+    "Selects the project, punching the running project out first. When the\n"
+    "window runs on the database, its selection changes; otherwise the database\n"
+    "is locked, changed and saved with its .BAK.\n"
+    "\n"
+    "options:\n"
+    "  --db FILE  the database to change; without it, the one the program last\n"
+    "             opened\n"
+    "  --         ends the options: what follows is the project's name\n"
+    "\n"
+    "exit status:\n"
+    "  0  selected\n"
+    "  1  the database could not be read, locked or saved\n"
+    "  2  bad arguments\n"
+    "  4  refused: no such project, the window shows a dialog, or the database\n"
+    "     is locked by a program that does not answer\n";
+
+inline constexpr std::string_view kQueryHelp =
+    "Asks the running Hourbook over the session bus for the hours of PROJECT in\n"
+    "its reporting period and prints its answer, such as \"    0.75\".\n"
+    "\n"
+    "arguments:\n"
+    "  PROJECT       the project's name\n"
+    "  --topic PATH  the topic the running program serves: the path of the\n"
+    "                database it was started with. Without it, the database the\n"
+    "                program last opened, or \"Untitled\" when there is none.\n"
+    "  --            ends the options: what follows is the project's name, even\n"
+    "                when it begins with \"-\"\n"
+    "\n"
+    "exit status:\n"
+    "  0  the hours were printed\n"
+    "  1  the hours could not be written\n"
+    "  2  bad arguments: an unknown option, no project name or more than one\n"
+    "  3  no answer: Hourbook is not running, the session bus cannot be\n"
+    "     reached, the program does not serve the topic or has no such project\n";
+
+} // namespace hb::cli
