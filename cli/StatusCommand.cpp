@@ -57,7 +57,6 @@ int PrintStatusLines(const CliOptions& options, CliIo& io)
     const StatusFollower::LineOf lineOf = [&](const TrackerStatus& status) {
         return options.json ? StatusJson(status) : FormatStatusLine(format, status);
     };
-    const std::unique_ptr<QCoreApplication> application = EnsureBusApplication();
     int exitCode = kExitOk;
     if (!options.follow) {
         const std::optional<TrackerStatus> status = ReadCliStatus(options, io, exitCode);
@@ -67,6 +66,7 @@ int PrintStatusLines(const CliOptions& options, CliIo& io)
         io.out.flush();
         return io.out ? kExitOk : kExitUnreadable;
     }
+    const std::unique_ptr<QCoreApplication> application = EnsureBusApplication();
     StatusFollower follower(options, io, lineOf);
     QObject::connect(&follower, &StatusFollower::outputClosed, [] { QCoreApplication::exit(kExitUnreadable); });
     if (!follower.Start(exitCode))

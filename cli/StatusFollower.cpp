@@ -20,10 +20,11 @@ bool StatusFollower::Start(int& exitCode)
 {
     m_window.Follow([this](const TrackerStatus& status) { WindowChanged(status); },
                     [this](bool running) { WindowRunning(running); });
-    const std::optional<TrackerStatus> status = ReadCliStatus(m_options, m_io, exitCode);
+    std::optional<TrackerStatus> status = AskWindow();
+    if (!status)
+        status = ReadFileStatus(m_options, m_io, exitCode);
     if (!status)
         return false;
-    AskWindow();
     Print(*status);
     m_minute.start();
     return true;

@@ -1,7 +1,10 @@
 #include "StatusSource.h"
 
+#include "BusApplication.h"
 #include "CliDatabase.h"
 #include "TrackerClient.h"
+
+#include "core/DatabaseLock.h"
 
 namespace hb::cli {
 
@@ -15,11 +18,17 @@ std::optional<TrackerStatus> ReadFileStatus(const CliOptions& options, CliIo& io
 
 std::optional<TrackerStatus> ReadCliStatus(const CliOptions& options, CliIo& io, int& exitCode)
 {
-    TrackerStatus status;
-    TrackerClient window;
-    if (window.Status(status).reach == TrackerReach::Answered && SameDatabase(status.database, CliDatabasePath(options))) {
-        exitCode = kExitOk;
-        return status;
+    // Only the holder of the database's lock (the window) can know more than
+    // the file; without one, the bus is not asked at all.
+    const std::string path = CliDatabasePath(options);
+    if (!path.empty() && DatabaseLock::IsHeld(path)) {
+        const std::unique_ptr<QCoreApplication> application = EnsureBusApplication();
+        TrackerStatus status;
+        TrackerClient window;
+        if (window.Status(status).reach == TrackerReach::Answered && SameDatabase(status.database, path)) {
+            exitCode = kExitOk;
+            return status;
+        }
     }
     return ReadFileStatus(options, io, exitCode);
 }

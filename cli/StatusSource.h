@@ -13,7 +13,6 @@
 namespace hb::cli {
 
 // Nothing (after a message) when the file cannot be read; exitCode says why.
-// Needs an application object for the bus.
 std::optional<TrackerStatus> ReadCliStatus(const CliOptions& options, CliIo& io, int& exitCode);
 
 // The status from the file alone.

@@ -107,8 +107,10 @@ int RunTrackerRequest(const CliOptions& options, CliIo& io, const TrackerRequest
         io.err << "hourbook-cli: no database: give --db FILE (the program has not opened one yet)\n";
         return kExitBadArguments;
     }
-    const std::unique_ptr<QCoreApplication> application = EnsureBusApplication();
-    {
+    // Only the holder of the database's lock can be a window running on it;
+    // without one, the bus is not asked at all.
+    if (DatabaseLock::IsHeld(path)) {
+        const std::unique_ptr<QCoreApplication> application = EnsureBusApplication();
         TrackerClient window;
         TrackerStatus status;
         const TrackerReply reply = window.Status(status);

@@ -111,6 +111,22 @@ DatabaseLock DatabaseLock::Acquire(const std::string& databasePath, std::chrono:
     }
 }
 
+bool DatabaseLock::IsHeld(const std::string& databasePath)
+{
+    std::string lockFile;
+    if (LockFileOf(databasePath, lockFile) != 0)
+        return false;
+    const int fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    const bool held = ::fcntl(fd, F_OFD_GETLK, &whole) == 0 && whole.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
 void DatabaseLock::Release()
 {
     if (m_fd >= 0) {

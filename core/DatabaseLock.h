@@ -57,6 +57,11 @@ public:
     // with no system error, as for a lock never taken.
     void Release();
 
+    // Whether some holder (in this or another process) has the lock on the
+    // database at databasePath now, asked without taking it and without
+    // making the lock file. False when it cannot be told.
+    static bool IsHeld(const std::string& databasePath);
+
     // The lock file for a database path, after following symbolic links.
     static std::string LockFileFor(const std::string& databasePath);
 

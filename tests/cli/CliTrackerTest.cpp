@@ -119,6 +119,22 @@ TEST_F(CliTrackerTest, ADatabaseLockedByAnotherIsRefusedAfterAWhile)
     EXPECT_EQ(test::ReadFileBytes(dbPath), before);
 }
 
+TEST_F(CliTrackerTest, ASelectedProjectWithoutANameIsStillSelected)
+{
+    {
+        CDatabase database("Office");
+        database.m_projects.push_back(std::make_unique<CProject>(""));
+        database.SelectProject("");
+        test::ScriptedDesktop quiet;
+        ASSERT_TRUE(SaveDatabaseFile(dbPath, database, quiet, SaveOptions{false}));
+    }
+    EXPECT_EQ(RunCliWith({"status", "--db", dbPath}).out, "Project: \nPunched in: no\n");
+    EXPECT_EQ(RunCliWith({"status", "--db", dbPath, "--format", "{state}:{project}"}).out, "out:\n");
+    EXPECT_EQ(RunCliWith({"punch", "in", "--", "", "--db", dbPath}).exitCode, 2) << "the options end at --";
+    ASSERT_EQ(RunCliWith({"punch", "in", "", "--db", dbPath}).exitCode, 0);
+    EXPECT_TRUE(ReadBack()->m_pSelected->IsPunchedIn());
+}
+
 TEST_F(CliTrackerTest, BadPunchArgumentsExitWithTwo)
 {
     const std::vector<std::vector<std::string>> cases = {

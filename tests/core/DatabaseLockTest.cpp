@@ -159,6 +159,26 @@ TEST_F(DatabaseLockTest, AnotherProcessHoldsTheLockUntilItIsKilled)
     EXPECT_EQ(DatabaseLock::Acquire(database).Outcome(), LockOutcome::Acquired);
 }
 
+TEST_F(DatabaseLockTest, WhetherItIsHeldIsToldWithoutTakingIt)
+{
+    EXPECT_FALSE(DatabaseLock::IsHeld(database));
+    EXPECT_FALSE(fs::exists(DatabaseLock::LockFileFor(database))) << "asking makes no lock file";
+    test::WriteBytes(DatabaseLock::LockFileFor(database), "stale");
+    EXPECT_FALSE(DatabaseLock::IsHeld(database)) << "a left-over lock file is no holder";
+
+    const pid_t holder = LockInChild(database, false);
+    ASSERT_GT(holder, 0);
+    EXPECT_TRUE(DatabaseLock::IsHeld(database));
+    EXPECT_TRUE(DatabaseLock::IsHeld(database)) << "asking did not take it";
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_FALSE(DatabaseLock::IsHeld(database));
+
+    const DatabaseLock own = DatabaseLock::Acquire(database);
+    ASSERT_TRUE(own.IsHeld());
+    EXPECT_TRUE(DatabaseLock::IsHeld(database)) << "a holder in this process counts too";
+}
+
 TEST_F(DatabaseLockTest, AProcessThatEndsWithoutLettingGoBlocksNobody)
 {
     const pid_t holder = LockInChild(database, true);
