@@ -4,6 +4,8 @@
 
 #include "CliRun.h"
 
+#include "cli/BusApplication.h"
+#include "cli/StatusFollower.h"
 #include "cli/StatusFormat.h"
 #include "core/Clock.h"
 #include "core/DatabaseFile.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 namespace hb {
 namespace {
@@ -133,6 +136,29 @@ TEST_F(CliTrackerTest, ASelectedProjectWithoutANameIsStillSelected)
     EXPECT_EQ(RunCliWith({"punch", "in", "--", "", "--db", dbPath}).exitCode, 2) << "the options end at --";
     ASSERT_EQ(RunCliWith({"punch", "in", "", "--db", dbPath}).exitCode, 0);
     EXPECT_TRUE(ReadBack()->m_pSelected->IsPunchedIn());
+}
+
+TEST_F(CliTrackerTest, FollowingWithoutAWindowPrintsALineEachMinuteFromTheFile)
+{
+    const auto application = cli::EnsureBusApplication();
+    std::ostringstream out;
+    std::ostringstream err;
+    cli::CliIo io{out, err};
+    const std::vector<std::string> args{"--follow", "--db", dbPath};
+    const std::optional<cli::CliOptions> options = cli::ParseCliOptions(args, {.status = true}, err);
+    ASSERT_TRUE(options);
+    cli::StatusFollower follower(*options, io, [](const TrackerStatus& status) {
+        return cli::FormatStatusLine("{state} {project} {elapsed}", status);
+    });
+    int exitCode = -1;
+    ASSERT_TRUE(follower.Start(exitCode)) << err.str();
+
+    ASSERT_EQ(RunCliWith({"punch", "in", "Gamma", "--db", dbPath}).exitCode, 0);
+    clock.Advance(60);
+    follower.MinutePassed();
+    clock.Advance(60);
+    follower.MinutePassed();
+    EXPECT_EQ(out.str(), "out Alpha 0:00\nin Gamma 0:01\nin Gamma 0:02\n");
 }
 
 TEST_F(CliTrackerTest, BadPunchArgumentsExitWithTwo)
