@@ -87,6 +87,13 @@ TEST_F(TrackerBusTest, PunchesFromTheTerminalAndTheBusReachTheWindowAndTheFile)
     EXPECT_TRUE(result.output.contains("\"project\":\"Alpha\",\"punched_in\":true,\"punch_in_time\":1800000600"))
         << result.output.toStdString();
     EXPECT_EQ(Gdbus("Projects", {}).output, "(['Alpha', 'Beta'],)");
+    const QString introspection =
+        test::RunProgram("gdbus", {"introspect", "--session", "--dest", kExchangeBusName, "--object-path",
+                                   kExchangeObjectPath})
+            .output;
+    for (const char* part : {"interface org.hourbook.Tracker", "PunchIn(in  s project,", "signal", "Changed(a{sv} status)",
+                             "interface org.hourbook.DataExchange"})
+        EXPECT_TRUE(introspection.contains(part)) << part << "\n" << introspection.toStdString();
     EXPECT_TRUE(desktop.messages.empty()) << "no box was shown for a command from outside";
 }
 
