@@ -170,8 +170,16 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                const std::string& file)
 {
-    if (!SafeEntry(section, key, value))
-        return false;
+    const ProfileEntry entry{key, value};
+    return WritePrivateProfileEntries(section, {&entry, 1}, file);
+}
+
+bool WritePrivateProfileEntries(std::string_view section, std::span<const ProfileEntry> entries,
+                                const std::string& file)
+{
+    for (const ProfileEntry& entry : entries)
+        if (!SafeEntry(section, entry.key, entry.value))
+            return false;
     fs::path path = ProfileFilePath(file);
     std::error_code ec;
     if (fs::is_symlink(path, ec)) {
@@ -179,13 +187,19 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
         if (ec)
             return false;
     }
-    fs::create_directories(path.parent_path(), ec);
-    if (ec)
-        return false;
     std::optional<std::string> content;
     if (!ReadWholeFile(path, content))
         return false;
-    return ReplaceFile(path, SetProfileValue(content.value_or(std::string()), section, key, value));
+    std::string updated = content.value_or(std::string());
+    for (const ProfileEntry& entry : entries)
+        updated = SetProfileValue(updated, section, entry.key, entry.value);
+    // A file that already says so is left as it is: no rewrite, no flush.
+    if (content && updated == *content)
+        return true;
+    fs::create_directories(path.parent_path(), ec);
+    if (ec)
+        return false;
+    return ReplaceFile(path, updated);
 }
 
 } // namespace hb

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,17 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 // the old file as it was. False when the file could not be read or written,
 // or when a name or the value holds a line break, or the key is empty or
 // holds "=", or the section holds "]": such text would change other entries.
+// A file that already holds the value is not written again.
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                const std::string& file);
+
+// Several keys of one section set in one rewrite of the file, with the same
+// rules; nothing is written when any entry is refused.
+struct ProfileEntry {
+    std::string_view key;
+    std::string_view value;
+};
+bool WritePrivateProfileEntries(std::string_view section, std::span<const ProfileEntry> entries,
+                                const std::string& file);
 
 } // namespace hb

@@ -60,9 +60,10 @@ std::int16_t ReadWindowHeightSetting()
 
 bool WriteWindowSizeSetting(int width, int height)
 {
-    const bool widthWritten = Write("WindowSize", "Width", Decimal(width));
-    const bool heightWritten = Write("WindowSize", "Height", Decimal(height));
-    return widthWritten && heightWritten;
+    const std::string widthText = Decimal(width);
+    const std::string heightText = Decimal(height);
+    const ProfileEntry size[] = {{"Width", widthText}, {"Height", heightText}};
+    return WritePrivateProfileEntries("WindowSize", size, kSettingsWriteName);
 }
 
 std::int16_t ReadIconMaxLengthSetting()

@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <sys/stat.h>
+
 namespace hb {
 namespace {
 
@@ -97,6 +99,24 @@ TEST_F(StartupTest, SavedDatabaseIsOpenedListedAndShown)
     EXPECT_TRUE(Window().HasPushedLook(kIdPunchOut));
     for (const int command : {kCmdSaveAs, kCmdExit, kCmdAddProject, kCmdIconLabelLength, kCmdDumpReport})
         EXPECT_TRUE(Window().MenuAction(command)->isEnabled()) << command;
+}
+
+TEST_F(StartupTest, SettingsThatAlreadySaySoAreNotWrittenAgain)
+{
+    const std::string path = WriteDatabase({"alpha", "beta"}, "beta");
+    settings.WriteSettings("[WindowSize]\nWidth=330\nHeight=280\n[Files]\nDatabaseFile=" + path + "\n");
+    struct stat before {};
+    ASSERT_EQ(::stat(settings.SettingsFile().c_str(), &before), 0);
+
+    Start();
+    Window().resize(Window().size()); // the same size notified again
+    app->ExitInstance();
+
+    struct stat after {};
+    ASSERT_EQ(::stat(settings.SettingsFile().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "a rewrite puts a new file in place";
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
 }
 
 TEST_F(StartupTest, SavedDatabaseNotPunchedInShowsTheOtherIcon)

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 
@@ -64,6 +65,38 @@ TEST_F(ProfileFile, WriteCreatesFolderFileSectionAndKey)
               "[WindowSize]\nWidth=330\nHeight=280\n[Files]\nDatabaseFile=/tmp/a b.tim\n");
     EXPECT_EQ(GetPrivateProfileString("files", "databasefile", "", 256, "hourbook.ini"), "/tmp/a b.tim");
     EXPECT_EQ(GetPrivateProfileInt("WINDOWSIZE", "height", 0, "hourbook.ini"), 280);
+}
+
+// A rewrite puts a new file in place: its inode and modification time tell
+// whether the file was written.
+std::string Stamp(const fs::path& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return "missing";
+    return std::to_string(status.st_ino) + "@" + std::to_string(status.st_mtim.tv_sec) + "." +
+           std::to_string(status.st_mtim.tv_nsec);
+}
+
+TEST_F(ProfileFile, AFileThatAlreadySaysSoIsNotWrittenAgain)
+{
+    folder.WriteFile("Hourbook.ini", "[WindowSize]\nWidth=330\nHeight=280\n[Files]\nDatabaseFile=a.tim\n");
+    const fs::path file = folder.Folder() / "Hourbook.ini";
+    const std::string before = Stamp(file);
+    ASSERT_TRUE(WritePrivateProfileString("files", "DatabaseFile", "a.tim", "Hourbook.ini"));
+    EXPECT_EQ(Stamp(file), before) << "nothing changed: no rewrite";
+    const ProfileEntry size[] = {{"Width", "330"}, {"Height", "280"}};
+    ASSERT_TRUE(WritePrivateProfileEntries("WindowSize", size, "Hourbook.ini"));
+    EXPECT_EQ(Stamp(file), before) << "nothing changed: no rewrite";
+
+    const ProfileEntry larger[] = {{"Width", "400"}, {"Height", "300"}};
+    ASSERT_TRUE(WritePrivateProfileEntries("WindowSize", larger, "Hourbook.ini"));
+    EXPECT_NE(Stamp(file), before);
+    EXPECT_EQ(folder.ReadFile("Hourbook.ini"), "[WindowSize]\nWidth=400\nHeight=300\n[Files]\nDatabaseFile=a.tim\n");
+
+    const ProfileEntry oneBad[] = {{"Width", "1"}, {"Height", "2\n[Files]"}};
+    EXPECT_FALSE(WritePrivateProfileEntries("WindowSize", oneBad, "Hourbook.ini"));
+    EXPECT_EQ(folder.ReadFile("Hourbook.ini"), "[WindowSize]\nWidth=400\nHeight=300\n[Files]\nDatabaseFile=a.tim\n");
 }
 
 TEST_F(ProfileFile, NamesDifferingInCaseAreOneFile)
