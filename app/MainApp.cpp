@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "TrackerAdaptor.h"
 #include "core/PunchCommands.h"
+#include "platform/Profile.h"
 #include "platform/Settings.h"
 #include "commands/FileMessages.h"
 
@@ -38,6 +39,9 @@ void CMainApp::SetPresenceWatch(std::unique_ptr<PresenceWatch> watch)
 
 bool CMainApp::InitInstance()
 {
+    // Every setting of the start comes from one reading of the settings file.
+    const ProfileReading reading(kSettingsReadName);
+
     // 1. The frame window with its stored size.
     m_pMainWindow = std::make_unique<CMainWindow>(m_desktop, *this);
     QObject::connect(m_pMainWindow.get(), &CMainWindow::closeRequested, [this] { ExitInstance(); });

@@ -17,6 +17,12 @@ namespace hb {
 
 namespace fs = std::filesystem;
 
+// One reading of a profile file, held by a ProfileReading.
+struct HeldReading {
+    std::string file;
+    std::optional<std::string> text;
+};
+
 namespace {
 
 bool EqualNoCase(const std::string& a, const std::string& b)
@@ -29,6 +35,16 @@ bool EqualNoCase(const std::string& a, const std::string& b)
             return false;
     }
     return true;
+}
+
+// The reading in force (see ProfileReading), if any.
+HeldReading* g_reading = nullptr;
+
+// The held reading's text when it is of this file (a bare name in the
+// settings folder, compared without regard to case as the folder's names are).
+const std::optional<std::string>* HeldTextOf(const std::string& file)
+{
+    return g_reading && EqualNoCase(g_reading->file, file) ? &g_reading->text : nullptr;
 }
 
 fs::path HomeFolder()
@@ -148,8 +164,24 @@ fs::path ProfileFilePath(const std::string& file)
     return found ? *found : path;
 }
 
+ProfileReading::ProfileReading(const std::string& file)
+{
+    if (g_reading)
+        return;
+    m_reading = std::make_unique<HeldReading>(HeldReading{file, ReadProfileText(file)});
+    g_reading = m_reading.get();
+}
+
+ProfileReading::~ProfileReading()
+{
+    if (m_reading)
+        g_reading = nullptr;
+}
+
 std::optional<std::string> ReadProfileText(const std::string& file)
 {
+    if (const std::optional<std::string>* held = HeldTextOf(file))
+        return *held;
     std::optional<std::string> content;
     if (!ReadWholeFile(ProfileFilePath(file), content))
         return std::nullopt;
@@ -197,9 +229,11 @@ bool WritePrivateProfileEntries(std::string_view section, std::span<const Profil
     if (content && updated == *content)
         return true;
     fs::create_directories(path.parent_path(), ec);
-    if (ec)
+    if (ec || !ReplaceFile(path, updated))
         return false;
-    return ReplaceFile(path, updated);
+    if (HeldTextOf(file))
+        g_reading->text = std::move(updated);
+    return true;
 }
 
 } // namespace hb

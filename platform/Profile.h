@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +19,24 @@ std::filesystem::path SettingsFolder();
 // folder. An existing file whose name differs only in letter case is the same
 // file ("Hourbook.ini" and "hourbook.ini").
 std::filesystem::path ProfileFilePath(const std::string& file);
+
+struct HeldReading;
+
+// While an object of this class lives, every read of the file (a bare name in
+// the settings folder, matched without regard to case) comes from one reading
+// of it made when the object was made, and every write through this module
+// keeps that reading up to date. For a burst of reads, as at start-up; only
+// the first of several nested objects holds a reading.
+class ProfileReading {
+public:
+    explicit ProfileReading(const std::string& file);
+    ~ProfileReading();
+    ProfileReading(const ProfileReading&) = delete;
+    ProfileReading& operator=(const ProfileReading&) = delete;
+
+private:
+    std::unique_ptr<HeldReading> m_reading;
+};
 
 // The whole text of the file; nothing when it is missing or cannot be read.
 // Several values can then be taken from one reading (see ProfileText.h).

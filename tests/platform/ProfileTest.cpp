@@ -99,6 +99,25 @@ TEST_F(ProfileFile, AFileThatAlreadySaysSoIsNotWrittenAgain)
     EXPECT_EQ(folder.ReadFile("Hourbook.ini"), "[WindowSize]\nWidth=400\nHeight=300\n[Files]\nDatabaseFile=a.tim\n");
 }
 
+TEST_F(ProfileFile, AHeldReadingAnswersEveryReadAndFollowsTheWrites)
+{
+    folder.WriteFile("Hourbook.ini", "[Files]\nDatabaseFile=a.tim\n");
+    {
+        const ProfileReading reading("hourbook.ini");
+        folder.WriteFile("Hourbook.ini", "[Files]\nDatabaseFile=changed-behind.tim\n");
+        EXPECT_EQ(GetPrivateProfileString("Files", "DatabaseFile", "", 256, "hourbook.ini"), "a.tim")
+            << "read once, when the reading began";
+        EXPECT_EQ(GetPrivateProfileString("Files", "DatabaseFile", "", 256, "HOURBOOK.INI"), "a.tim");
+        ASSERT_TRUE(WritePrivateProfileString("WindowSize", "Width", "400", "Hourbook.ini"));
+        EXPECT_EQ(GetPrivateProfileInt("WindowSize", "Width", 0, "hourbook.ini"), 400);
+        EXPECT_EQ(GetPrivateProfileString("Files", "DatabaseFile", "", 256, "hourbook.ini"), "changed-behind.tim")
+            << "a write reads the file itself";
+        EXPECT_EQ(GetPrivateProfileString("intl", "sDate", "/", 2, "win.ini"), "/") << "other files are read as ever";
+    }
+    folder.WriteFile("Hourbook.ini", "[Files]\nDatabaseFile=after.tim\n");
+    EXPECT_EQ(GetPrivateProfileString("Files", "DatabaseFile", "", 256, "hourbook.ini"), "after.tim");
+}
+
 TEST_F(ProfileFile, NamesDifferingInCaseAreOneFile)
 {
     folder.WriteFile("HOURBOOK.INI", "[Files]\nDatabaseFile=old.tim\n");
