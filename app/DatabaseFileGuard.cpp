@@ -75,6 +75,18 @@ bool DatabaseFileGuard::BeforeRead(const std::string& path)
     return true;
 }
 
+void DatabaseFileGuard::AdoptRead(const std::string& path, DatabaseLock lock, std::optional<FileIdentity> beforeRead)
+{
+    const std::string lockFile = DatabaseLock::LockFileFor(path);
+    if (lockFile != m_lockFile) {
+        LetGo();
+        m_lockFile = lockFile;
+    }
+    m_lock = std::move(lock);
+    m_refused = false;
+    m_beforeRead = beforeRead;
+}
+
 void DatabaseFileGuard::AfterRead(bool opened)
 {
     if (!opened) {

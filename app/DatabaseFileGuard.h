@@ -42,6 +42,9 @@ public:
     // file (kept when it is the file already held). False when another copy
     // of the program holds it, after telling the user; nothing is read then.
     bool BeforeRead(const std::string& path);
+    // Instead of BeforeRead, when the file at path was read ahead: takes over
+    // the lock taken for that read and the identity taken before it.
+    void AdoptRead(const std::string& path, DatabaseLock lock, std::optional<FileIdentity> beforeRead);
     // After the read: with a database read, saves must find this file; with
     // none, the lock is let go.
     void AfterRead(bool opened);

@@ -4,6 +4,7 @@
 #include "DataExchangeService.h"
 #include "MainWindow.h"
 #include "TrackerAdaptor.h"
+#include "core/DatabaseReadAhead.h"
 #include "core/PunchCommands.h"
 #include "platform/Profile.h"
 #include "platform/Settings.h"
@@ -41,6 +42,10 @@ bool CMainApp::InitInstance()
 {
     // Every setting of the start comes from one reading of the settings file.
     const ProfileReading reading(kSettingsReadName);
+    // The saved database is read while the window is made; it is taken, and
+    // its messages shown, at step 4 as ever.
+    const std::string path = ReadDatabaseFileSetting();
+    DatabaseReadAhead readAhead(path);
 
     // 1. The frame window with its stored size.
     m_pMainWindow = std::make_unique<CMainWindow>(m_desktop, *this);
@@ -56,10 +61,9 @@ bool CMainApp::InitInstance()
     m_pMainWindow->repaint();
 
     // 4. to 6. The saved database, or the note that there is none.
-    const std::string path = ReadDatabaseFileSetting();
     if (!path.empty()) {
         m_pMainWindow->SetDatabasePath(path);
-        if (m_pMainWindow->OpenDatabaseInWindow())
+        if (m_pMainWindow->OpenDatabaseInWindow(&readAhead))
             m_pMainWindow->UpdateCommandStates();
         else if (const int error = m_pMainWindow->ReadFailure())
             ShowMessage(ReadFailureMessage(path, error));

@@ -11,6 +11,7 @@
 #include "WindowTextMeasures.h"
 
 #include "core/DatabaseFile.h"
+#include "core/DatabaseReadAhead.h"
 #include "core/DatedBackups.h"
 #include "core/PunchCommands.h"
 #include "platform/Desktop.h"
@@ -183,11 +184,18 @@ void CMainWindow::SetDatabasePath(const std::string& path)
         WriteDatabaseFileSetting(path);
 }
 
-bool CMainWindow::OpenDatabaseInWindow()
+bool CMainWindow::OpenDatabaseInWindow(DatabaseReadAhead* readAhead)
 {
     OpenedDatabase opened;
-    if (m_pGuard->BeforeRead(m_databasePath))
+    if (readAhead && readAhead->HasReadOf(m_databasePath)) {
+        DatabaseReadAhead::Result early = readAhead->Take();
+        m_pGuard->AdoptRead(m_databasePath, std::move(early.lock), early.beforeRead);
+        for (const Message& message : early.messages)
+            m_prompts.ShowMessage(message);
+        opened = std::move(early.opened);
+    } else if (m_pGuard->BeforeRead(m_databasePath)) {
         opened = OpenDatabaseFile(m_databasePath, m_prompts);
+    }
     const bool failedToRead = opened.outcome == OpenOutcome::ReadFailed || opened.outcome == OpenOutcome::OutOfMemory;
     m_nReadFailure = failedToRead ? opened.systemError : 0;
     m_pDatabase = std::move(opened.database);

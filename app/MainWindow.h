@@ -29,6 +29,7 @@ class QPushButton;
 namespace hb {
 
 class AwayFromDesk;
+class DatabaseReadAhead;
 class ClientArea;
 class CommentsBox;
 class DatabaseFileGuard;
@@ -46,7 +47,9 @@ public:
     void CreateControls();
 
     void SetDatabasePath(const std::string& path);
-    bool OpenDatabaseInWindow();
+    // Reads the database at the window's path; with a read ahead of this
+    // path, takes that read instead, showing its messages now.
+    bool OpenDatabaseInWindow(DatabaseReadAhead* readAhead = nullptr);
     // The system's error number when the last OpenDatabaseInWindow failed in
     // the middle of reading the file (a failure it leaves to its caller to
     // report; ENOMEM when memory ran out), else 0.
