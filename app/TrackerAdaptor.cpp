@@ -17,6 +17,7 @@ TrackerAdaptor::TrackerAdaptor(QObject* parent, CMainWindow& window, BusyCheck b
     m_minute.setInterval(60 * 1000);
     connect(&m_minute, &QTimer::timeout, this, &TrackerAdaptor::MinutePassed);
     connect(&m_window, &CMainWindow::databaseChanged, this, &TrackerAdaptor::AnnounceChange);
+    // A window punched in from the start counts its minutes from now on.
     AnnounceChange();
 }
 

@@ -46,6 +46,10 @@ void StatusFollower::WindowChanged(const TrackerStatus& status)
     if (SameDatabase(status.database, CliDatabasePath(m_options))) {
         m_windowFollowed = true;
         Print(status);
+    } else if (m_windowFollowed) {
+        // The window opened another database: from now on the file tells.
+        m_windowFollowed = false;
+        MinutePassed();
     }
 }
 
