@@ -344,7 +344,9 @@ TrackerOutcome CMainWindow::RunOutsideCommand(const std::function<TrackerOutcome
         },
         true);
     ShowDatabaseAnew();
-    NoteDatabaseChange();
+    // A refused command changed nothing; every save announces itself.
+    if (outcome.Done())
+        NoteDatabaseChange();
     return outcome;
 }
 

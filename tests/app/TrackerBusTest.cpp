@@ -163,8 +163,9 @@ TEST_F(TrackerBusTest, FollowingPrintsALineForEachChangeAndEachMinute)
     app->DataExchange()->findChild<TrackerAdaptor*>()->MinutePassed();
     EXPECT_EQ(nextLine(), "in Alpha 0:01");
 
+    EXPECT_EQ(Gdbus("PunchIn", {"Alpha", ""}).exitCode, 1) << "refused: already punched in";
     Window().ProjectList()->setCurrentRow(1); // Beta: Alpha is punched out first
-    EXPECT_EQ(nextLine(), "out Beta 0:00");
+    EXPECT_EQ(nextLine(), "out Beta 0:00") << "no line for the refused punch";
     EXPECT_FALSE(follow.canReadLine()) << "one line for one change";
     follow.kill();
     follow.waitForFinished();
