@@ -77,12 +77,7 @@ bool DatabaseFileGuard::BeforeRead(const std::string& path)
 
 void DatabaseFileGuard::AdoptRead(const std::string& path, DatabaseLock lock, std::optional<FileIdentity> beforeRead)
 {
-    const std::string lockFile = DatabaseLock::LockFileFor(path);
-    if (lockFile != m_lockFile) {
-        LetGo();
-        m_lockFile = lockFile;
-    }
-    m_lock = std::move(lock);
+    Keep(DatabaseLock::LockFileFor(path), std::move(lock));
     m_refused = false;
     m_beforeRead = beforeRead;
 }
@@ -245,12 +240,17 @@ bool DatabaseFileGuard::HoldLock(const std::string& path)
     // A lock that cannot be had at all (a folder the program may not write,
     // a file system without locks) leaves the file usable; its saves fail or
     // succeed on their own.
+    Keep(lockFile, std::move(lock));
+    return true;
+}
+
+void DatabaseFileGuard::Keep(const std::string& lockFile, DatabaseLock lock)
+{
     if (lockFile != m_lockFile) {
         LetGo();
         m_lockFile = lockFile;
     }
     m_lock = std::move(lock);
-    return true;
 }
 
 void DatabaseFileGuard::LetGo()

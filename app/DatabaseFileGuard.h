@@ -90,6 +90,9 @@ private:
     // of another file is let go with what was known of that file. False,
     // after telling the user, when another copy of the program holds it.
     bool HoldLock(const std::string& path);
+    // Keeps the lock (held or not) as the one of lockFile; another file's
+    // lock goes first, with what was known of that file.
+    void Keep(const std::string& lockFile, DatabaseLock lock);
     void LetGo();
 
     CMainWindow& m_window;

@@ -37,4 +37,12 @@ std::unique_ptr<CDatabase> MakeFullSizeDatabase()
     return db;
 }
 
+std::unique_ptr<CDatabase> MakePunchableDatabase(int punchIns)
+{
+    std::unique_ptr<CDatabase> db = MakeFullSizeDatabase();
+    for (int i = 0; i < punchIns; ++i)
+        db->m_pSelected->m_sessions.pop_back();
+    return db;
+}
+
 } // namespace hb::bench

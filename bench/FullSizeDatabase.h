@@ -25,4 +25,9 @@ inline constexpr Timestamp kFullSizeEnd{1767225599};    // 2025-12-31 23:59:59
 
 std::unique_ptr<CDatabase> MakeFullSizeDatabase();
 
+// The same with the selected project's oldest sessions taken out, one for
+// each punch-in to come: every punch-in adds a session, and so the file stays
+// within the archive's item limit to the end of a run of punches.
+std::unique_ptr<CDatabase> MakePunchableDatabase(int punchIns);
+
 } // namespace hb::bench

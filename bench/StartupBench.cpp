@@ -5,6 +5,7 @@
 // from the click to the saved file. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise.
 
+#include "BenchHome.h"
 #include "FullSizeDatabase.h"
 
 #include "app/MainApp.h"
@@ -29,7 +30,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,23 +44,13 @@ constexpr int kPunches = 50;
 class BenchFolder {
 public:
     BenchFolder()
-        : m_root(std::filesystem::temp_directory_path() / ("hourbook-startup-bench-" + std::to_string(::getpid())))
+        : m_home("hourbook-startup-bench")
     {
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root);
-        ::setenv("XDG_CONFIG_HOME", m_root.c_str(), 1);
-        ::setenv("XDG_DATA_HOME", m_root.c_str(), 1);
         QtDesktop silent;
-        std::unique_ptr<CDatabase> database = MakeFullSizeDatabase();
-        m_fullSize = Write("full.tim", *database, silent);
-        // Every punch-in adds a session; with as many sessions fewer the
-        // file stays within the archive's item limit to the end of the run.
-        for (int i = 0; i < kPunches / 2; ++i)
-            database->m_pSelected->m_sessions.pop_back();
-        m_punchableDatabase = std::move(database);
+        m_fullSize = Write("full.tim", *MakeFullSizeDatabase(), silent);
+        m_punchableDatabase = MakePunchableDatabase(kPunches / 2);
         WriteCommentBoxSetting(false);
     }
-    ~BenchFolder() { std::filesystem::remove_all(m_root); }
 
     void UseFullSize() const { WriteDatabaseFileSetting(m_fullSize); }
     // A punchable file written anew, so that every run of the punches
@@ -74,13 +64,13 @@ public:
 private:
     std::string Write(const char* name, const CDatabase& database, MessageSink& messages) const
     {
-        const std::string path = (m_root / name).string();
+        const std::string path = m_home.File(name);
         if (!SaveDatabaseFile(path, database, messages, SaveOptions{false}))
             std::abort();
         return path;
     }
 
-    std::filesystem::path m_root;
+    BenchHome m_home;
     std::string m_fullSize;
     std::unique_ptr<CDatabase> m_punchableDatabase;
 };

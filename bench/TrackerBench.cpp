@@ -5,6 +5,7 @@
 // the line of "hourbook-cli status --follow". Run it on a session bus of its
 // own: dbus-run-session -- hourbook_bench_tracker.
 
+#include "BenchHome.h"
 #include "FullSizeDatabase.h"
 
 #include "app/MainApp.h"
@@ -28,7 +29,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,29 +44,20 @@ constexpr int kPunches = 40;
 class BenchFolder {
 public:
     BenchFolder()
-        : m_root(std::filesystem::temp_directory_path() / ("hourbook-tracker-bench-" + std::to_string(::getpid())))
+        : m_home("hourbook-tracker-bench")
+        , m_database(m_home.File("full.tim"))
     {
-        std::filesystem::create_directories(m_root);
-        ::setenv("XDG_CONFIG_HOME", m_root.c_str(), 1);
-        ::setenv("XDG_DATA_HOME", m_root.c_str(), 1);
-        m_database = (m_root / "full.tim").string();
-        // Every punch-in adds a session; with as many sessions fewer the file
-        // stays within the archive's item limit to the end of the run.
-        const std::unique_ptr<CDatabase> database = MakeFullSizeDatabase();
-        for (int i = 0; i < kPunches; ++i)
-            database->m_pSelected->m_sessions.pop_back();
         QtDesktop silent;
-        if (!SaveDatabaseFile(m_database, *database, silent, SaveOptions{false}))
+        if (!SaveDatabaseFile(m_database, *MakePunchableDatabase(kPunches), silent, SaveOptions{false}))
             std::abort();
         WriteDatabaseFileSetting(m_database);
         WriteCommentBoxSetting(false);
     }
-    ~BenchFolder() { std::filesystem::remove_all(m_root); }
 
     const std::string& Database() const { return m_database; }
 
 private:
-    std::filesystem::path m_root;
+    BenchHome m_home;
     std::string m_database;
 };
 
@@ -177,24 +168,34 @@ private:
 
 // One punch in or out in turn: from the end of its save (with fsync, in the
 // temporary folder) to the Changed signal at the listener.
-void BM_PunchSavedToChangedSignal(benchmark::State& state)
+// Punches in and out in turn; each iteration's time runs from the end of the
+// punch's save to the end of waitForAnnouncement, this event loop serving the
+// bus meanwhile.
+template <typename Wait>
+void TimePunches(benchmark::State& state, CMainWindow& main, Wait waitForAnnouncement)
 {
-    RunningWindow window;
-    Listener listener;
-    CMainWindow& main = *window.app.MainWindow();
     std::vector<double> times;
     for (auto _ : state) {
         const CProject* project = main.OpenDatabase()->m_pSelected;
         main.RunCommand(project->IsPunchedIn() ? kIdPunchOut : kIdPunchIn);
         QElapsedTimer timer;
         timer.start();
-        const int before = listener.received;
-        while (listener.received == before)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        waitForAnnouncement();
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         state.SetIterationTime(times.back() / 1000.0);
     }
     state.counters["median_ms"] = Median(times);
+}
+
+void BM_PunchSavedToChangedSignal(benchmark::State& state)
+{
+    RunningWindow window;
+    Listener listener;
+    TimePunches(state, *window.app.MainWindow(), [&listener] {
+        const int before = listener.received;
+        while (listener.received == before)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    });
 }
 BENCHMARK(BM_PunchSavedToChangedSignal)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kPunches);
 
@@ -203,7 +204,6 @@ BENCHMARK(BM_PunchSavedToChangedSignal)->Unit(benchmark::kMillisecond)->UseManua
 void BM_PunchSavedToFollowedLine(benchmark::State& state)
 {
     RunningWindow window;
-    CMainWindow& main = *window.app.MainWindow();
     QProcess follow;
     follow.start(HOURBOOK_CLI, {"status", "--follow", "--format", "{state}"});
     // The window answers the follower's questions from this event loop.
@@ -213,17 +213,7 @@ void BM_PunchSavedToFollowedLine(benchmark::State& state)
         follow.readLine();
     };
     waitForLine();
-    std::vector<double> times;
-    for (auto _ : state) {
-        const CProject* project = main.OpenDatabase()->m_pSelected;
-        main.RunCommand(project->IsPunchedIn() ? kIdPunchOut : kIdPunchIn);
-        QElapsedTimer timer;
-        timer.start();
-        waitForLine();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        state.SetIterationTime(times.back() / 1000.0);
-    }
-    state.counters["median_ms"] = Median(times);
+    TimePunches(state, *window.app.MainWindow(), waitForLine);
     follow.kill();
     follow.waitForFinished();
 }

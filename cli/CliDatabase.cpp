@@ -19,14 +19,23 @@ std::string CliDatabasePath(const CliOptions& options)
     return options.db ? *options.db : ReadDatabaseFileSetting();
 }
 
+std::optional<std::string> NamedCliDatabase(const CliOptions& options, CliIo& io)
+{
+    std::string path = CliDatabasePath(options);
+    if (path.empty()) {
+        io.err << "hourbook-cli: no database: give --db FILE (the program has not opened one yet)\n";
+        return std::nullopt;
+    }
+    return path;
+}
+
 std::unique_ptr<CDatabase> LoadCliDatabase(const CliOptions& options, CliIo& io, int& exitCode)
 {
     exitCode = kExitBadArguments;
-    const std::string path = CliDatabasePath(options);
-    if (path.empty()) {
-        io.err << "hourbook-cli: no database: give --db FILE (the program has not opened one yet)\n";
+    const std::optional<std::string> named = NamedCliDatabase(options, io);
+    if (!named)
         return nullptr;
-    }
+    const std::string& path = *named;
     ErrorStream messages(io.err);
     OpenedDatabase opened = OpenDatabaseFile(path, messages);
     if (opened.outcome != OpenOutcome::Opened) {

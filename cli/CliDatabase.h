@@ -8,6 +8,7 @@
 #include "core/Database.h"
 
 #include <memory>
+#include <optional>
 
 namespace hb::cli {
 
@@ -23,6 +24,8 @@ private:
 
 // The path of the database: --db, or [Files] DatabaseFile of the settings.
 std::string CliDatabasePath(const CliOptions& options);
+// The same, or nothing after saying that no database is named.
+std::optional<std::string> NamedCliDatabase(const CliOptions& options, CliIo& io);
 
 // The database of --db, or of [Files] DatabaseFile in the settings, with the
 // period of --from and --to over the database's default. Nothing (after a

@@ -7,24 +7,11 @@
 
 #include "dialogs/RegionalFormats.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <ostream>
 
 namespace hb::cli {
 
 namespace {
-
-// A span as hours and minutes, "3:05"; a negative one (punched in later than
-// now, after a clock change) with a minus sign.
-std::string HoursMinutes(TimeSpan span)
-{
-    const long long seconds = span;
-    const long long magnitude = std::llabs(seconds);
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%lld:%02lld", seconds < 0 ? "-" : "", magnitude / 3600, magnitude / 60 % 60);
-    return text;
-}
 
 // The status as the program has always printed it, from the file.
 int PrintStatus(const CliOptions& options, CliIo& io)

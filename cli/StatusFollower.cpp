@@ -67,10 +67,9 @@ void StatusFollower::WindowRunning(bool running)
 
 std::optional<TrackerStatus> StatusFollower::AskWindow()
 {
-    TrackerStatus status;
-    m_windowFollowed = m_window.Status(status).reach == TrackerReach::Answered &&
-                       SameDatabase(status.database, CliDatabasePath(m_options));
-    return m_windowFollowed ? std::optional<TrackerStatus>(status) : std::nullopt;
+    std::optional<TrackerStatus> status = m_window.StatusOf(CliDatabasePath(m_options));
+    m_windowFollowed = status.has_value();
+    return status;
 }
 
 void StatusFollower::Print(const TrackerStatus& status)

@@ -7,16 +7,6 @@
 namespace hb::cli {
 namespace {
 
-// Seconds as hours and minutes, "3:05"; a negative span (punched in later
-// than now, after a clock change) with a minus sign.
-std::string HoursMinutes(long long seconds)
-{
-    const long long magnitude = std::llabs(seconds);
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%lld:%02lld", seconds < 0 ? "-" : "", magnitude / 3600, magnitude / 60 % 60);
-    return text;
-}
-
 std::string HoursAsHoursMinutes(double hours)
 {
     return HoursMinutes(std::llround(hours * 3600.0));
@@ -108,6 +98,14 @@ std::string JsonNumber(double value)
 }
 
 } // namespace
+
+std::string HoursMinutes(long long seconds)
+{
+    const long long magnitude = std::llabs(seconds);
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%lld:%02lld", seconds < 0 ? "-" : "", magnitude / 3600, magnitude / 60 % 60);
+    return text;
+}
 
 std::optional<std::string> CheckStatusFormat(const std::string& format)
 {

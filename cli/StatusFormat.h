@@ -16,6 +16,10 @@
 
 namespace hb::cli {
 
+// Seconds as hours and minutes, "3:05"; a negative span (punched in later
+// than now, after a clock change) with a minus sign.
+std::string HoursMinutes(long long seconds);
+
 // The format used when --format is not given.
 inline constexpr char kDefaultStatusFormat[] = "{state} {project} {elapsed}";
 

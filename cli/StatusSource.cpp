@@ -23,9 +23,7 @@ std::optional<TrackerStatus> ReadCliStatus(const CliOptions& options, CliIo& io,
     const std::string path = CliDatabasePath(options);
     if (!path.empty() && DatabaseLock::IsHeld(path)) {
         const std::unique_ptr<QCoreApplication> application = EnsureBusApplication();
-        TrackerStatus status;
-        TrackerClient window;
-        if (window.Status(status).reach == TrackerReach::Answered && SameDatabase(status.database, path)) {
+        if (std::optional<TrackerStatus> status = TrackerClient().StatusOf(path)) {
             exitCode = kExitOk;
             return status;
         }

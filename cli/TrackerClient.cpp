@@ -62,6 +62,14 @@ TrackerReply TrackerClient::Status(TrackerStatus& status)
     return outcome;
 }
 
+std::optional<TrackerStatus> TrackerClient::StatusOf(const std::string& path)
+{
+    TrackerStatus status;
+    if (Status(status).reach == TrackerReach::Answered && SameDatabase(status.database, path))
+        return status;
+    return std::nullopt;
+}
+
 TrackerReply TrackerClient::Call(const char* method, const QVariantList& arguments)
 {
     if (!m_bus.isConnected())

@@ -35,6 +35,8 @@ public:
 
     // The window's status; reach says whether there was one.
     TrackerReply Status(TrackerStatus& status);
+    // The window's status when it answers and runs on the database at path.
+    std::optional<TrackerStatus> StatusOf(const std::string& path);
     // Calls a command method (Select, PunchIn, PunchOut) with its arguments.
     TrackerReply Call(const char* method, const QVariantList& arguments);
 

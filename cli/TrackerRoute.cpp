@@ -102,19 +102,16 @@ int RunOnFile(const CliOptions& options, const std::string& path, CliIo& io, con
 
 int RunTrackerRequest(const CliOptions& options, CliIo& io, const TrackerRequest& request)
 {
-    const std::string path = CliDatabasePath(options);
-    if (path.empty()) {
-        io.err << "hourbook-cli: no database: give --db FILE (the program has not opened one yet)\n";
+    const std::optional<std::string> named = NamedCliDatabase(options, io);
+    if (!named)
         return kExitBadArguments;
-    }
+    const std::string& path = *named;
     // Only the holder of the database's lock can be a window running on it;
     // without one, the bus is not asked at all.
     if (DatabaseLock::IsHeld(path)) {
         const std::unique_ptr<QCoreApplication> application = EnsureBusApplication();
         TrackerClient window;
-        TrackerStatus status;
-        const TrackerReply reply = window.Status(status);
-        if (reply.reach == TrackerReach::Answered && SameDatabase(status.database, path)) {
+        if (window.StatusOf(path)) {
             const TrackerReply done = window.Call(request.method, request.arguments);
             if (done.reach == TrackerReach::Answered)
                 return kExitOk;

@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "OfficeFolderFixture.h"
 
 #include "cli/CliOptions.h"
 #include "cli/QueryCommand.h"
@@ -26,20 +27,8 @@ using test::Local;
 using test::CliRun;
 using test::RunCliWith;
 
-class CliTest : public ::testing::Test {
+class CliTest : public test::OfficeFolderFixture {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ("cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        dbPath = (folder / "office.tim").string();
-        test::ScriptedDesktop desktop;
-        ASSERT_TRUE(SaveDatabaseFile(dbPath, *test::MakeOfficeDatabase(), desktop, SaveOptions{false}));
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     // The report file the program writes from the database file, with the
     // office period of 1 to 5 December.
     std::string ProgramFile(const std::function<void(CDatabase&, ReportText&, MessageSink&)>& writer)
@@ -58,9 +47,6 @@ protected:
     {
         return {"report", kind, "--from", "2026-12-01", "00:00", "--to", "2026-12-05 00:00", "--db", dbPath};
     }
-
-    std::filesystem::path folder;
-    std::string dbPath;
 };
 
 TEST_F(CliTest, ReportsAreTheBytesOfTheProgramsReportFiles)

@@ -3,6 +3,7 @@
 // console program itself.
 
 #include "CliRun.h"
+#include "OfficeFolderFixture.h"
 
 #include "cli/BusApplication.h"
 #include "cli/StatusFollower.h"
@@ -24,28 +25,14 @@ namespace {
 using test::Local;
 using test::RunCliWith;
 
-class CliTrackerTest : public ::testing::Test {
+class CliTrackerTest : public test::OfficeFolderFixture {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ("cli-tracker-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        dbPath = (folder / "office.tim").string();
-        test::ScriptedDesktop desktop;
-        ASSERT_TRUE(SaveDatabaseFile(dbPath, *test::MakeOfficeDatabase(), desktop, SaveOptions{false}));
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     std::unique_ptr<CDatabase> ReadBack() const
     {
         test::ScriptedDesktop quiet;
         return OpenDatabaseFile(dbPath, quiet).database;
     }
 
-    std::filesystem::path folder;
-    std::string dbPath;
     ScopedManualClock clock{Local(2026, 12, 3, 9, 0)};
 };
 

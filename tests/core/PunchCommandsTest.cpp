@@ -1,38 +1,12 @@
 #include "core/PunchCommands.h"
 
-#include "FakePunchTarget.h"
-
-#include "core/Clock.h"
-
-#include <gtest/gtest.h>
+#include "PunchFixture.h"
 
 namespace hb {
 namespace {
 
-using Steps = std::vector<std::string>;
-
-class PunchCommandsTest : public testing::Test {
+class PunchCommandsTest : public test::PunchFixture {
 protected:
-    ScopedManualClock clock{Timestamp(1'700'000'000)};
-    CDatabase database;
-    test::FakePunchTarget target;
-    CProject* alpha = nullptr;
-    CProject* beta = nullptr;
-
-    void SetUp() override
-    {
-        target.database = &database;
-        alpha = AddProject("Alpha");
-        beta = AddProject("Beta");
-        database.SelectProject("Alpha");
-    }
-
-    CProject* AddProject(const char* name)
-    {
-        database.m_projects.push_back(std::make_unique<CProject>(name));
-        return database.m_projects.back().get();
-    }
-
     std::vector<std::string> MessageTexts() const
     {
         std::vector<std::string> texts;

@@ -1,34 +1,17 @@
 #include "core/TrackerCommands.h"
 #include "core/TrackerStatus.h"
 
-#include "FakePunchTarget.h"
-
-#include "core/Clock.h"
-
-#include <gtest/gtest.h>
+#include "PunchFixture.h"
 
 namespace hb {
 namespace {
 
-using Steps = std::vector<std::string>;
-
-class TrackerCommandsTest : public testing::Test {
+class TrackerCommandsTest : public test::PunchFixture {
 protected:
-    ScopedManualClock clock{Timestamp(1'700'000'000)};
-    CDatabase database;
-    test::FakePunchTarget target;
-    CProject* alpha = nullptr;
-    CProject* beta = nullptr;
-
     void SetUp() override
     {
-        target.database = &database;
+        PunchFixture::SetUp();
         target.comments = true; // the window's box is never read: the call brings the description
-        database.m_projects.push_back(std::make_unique<CProject>("Alpha"));
-        database.m_projects.push_back(std::make_unique<CProject>("Beta"));
-        alpha = database.m_projects[0].get();
-        beta = database.m_projects[1].get();
-        database.SelectProject("Alpha");
     }
 };
 
