@@ -91,7 +91,8 @@ void FinishDeletes()
 // libraries and the same QApplication. The parent takes the clock just before
 // the spawn; the child takes it again right after its paint and hands that
 // moment back through a pipe, then ends without tearing anything down. So the
-// time is from the spawn to the paint, and the child's exit is not in it.
+// time is from the spawn to the paint, and neither the teardown of the window
+// and its database nor the child's exit is in it.
 constexpr char kChildEmpty[] = "--child-empty-window";
 constexpr char kChildButton[] = "--child-button-window";
 constexpr char kChildHourbookFirstPaint[] = "--child-hourbook-first-paint";
@@ -104,6 +105,16 @@ std::int64_t MonotonicNs()
     return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
+// Hands the moment of the paint to the parent and ends the child at once,
+// from inside the scope that made the window: the windows and the database
+// are never torn down, since teardown is not start-up.
+[[noreturn]] void ReportPainted(int paintedFd)
+{
+    const std::int64_t painted = MonotonicNs();
+    const bool told = ::write(paintedFd, &painted, sizeof painted) == sizeof painted;
+    std::_Exit(told ? 0 : 1);
+}
+
 int RunChild(const char* mode, int paintedFd, int argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -112,14 +123,18 @@ int RunChild(const char* mode, int paintedFd, int argc, char** argv)
         window.resize(330, 280);
         window.show();
         window.repaint();
-    } else if (std::strcmp(mode, kChildButton) == 0) {
+        ReportPainted(paintedFd);
+    }
+    if (std::strcmp(mode, kChildButton) == 0) {
         // The least window with a text: its paint loads the fonts.
         QWidget window;
         window.resize(330, 280);
         QPushButton button("Quit", &window);
         window.show();
         window.repaint();
-    } else if (std::strcmp(mode, kChildHourbookFirstPaint) == 0) {
+        ReportPainted(paintedFd);
+    }
+    if (std::strcmp(mode, kChildHourbookFirstPaint) == 0) {
         // The start-up's own first steps, up to the first paint.
         QtDesktop desktop;
         CMainApp app(desktop);
@@ -127,19 +142,16 @@ int RunChild(const char* mode, int paintedFd, int argc, char** argv)
         window.CreateControls();
         window.show();
         window.repaint();
-    } else {
-        QtDesktop desktop;
-        CMainApp app(desktop);
-        app.InitInstance();
-        if (!app.MainWindow()->OpenDatabase())
-            return 1;
-        // The list now holds the projects; show them.
-        app.MainWindow()->repaint();
+        ReportPainted(paintedFd);
     }
-    const std::int64_t painted = MonotonicNs();
-    if (::write(paintedFd, &painted, sizeof painted) != sizeof painted)
+    QtDesktop desktop;
+    CMainApp app(desktop);
+    app.InitInstance();
+    if (!app.MainWindow()->OpenDatabase())
         return 1;
-    std::_Exit(0); // the paint is done: teardown is not start-up
+    // The list now holds the projects; show them.
+    app.MainWindow()->repaint();
+    ReportPainted(paintedFd);
 }
 
 double Seconds(const timeval& t)
