@@ -2,6 +2,7 @@
 // A named project and its sessions, newest at the front.
 
 #include "Messages.h"
+#include "PoolAllocator.h"
 #include "Session.h"
 
 #include <list>
@@ -12,7 +13,7 @@ namespace hb {
 
 class CProject {
 public:
-    using Sessions = std::list<std::unique_ptr<CSession>>;
+    using Sessions = std::list<std::unique_ptr<CSession>, PoolAllocator<std::unique_ptr<CSession>>>;
 
     CProject() = default;
     explicit CProject(std::string name) : m_name(std::move(name)) {}

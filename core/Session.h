@@ -3,11 +3,12 @@
 
 #include "Timestamp.h"
 
+#include <cstddef>
 #include <string>
 
 namespace hb {
 
-class CSession {
+class CSession final {
 public:
     // Both times are Now().
     CSession();
@@ -20,6 +21,11 @@ public:
     void SetTimeIn(Timestamp t) { m_timeIn = t; }
     void SetTimeOut(Timestamp t) { m_timeOut = t; }
     void SetDescription(std::string text) { m_description = std::move(text); }
+
+    // Sessions are many and small: they come from a pool of blocks of their
+    // size instead of one heap allocation each.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* session) noexcept;
 };
 
 } // namespace hb
