@@ -12,6 +12,7 @@
 
 #include "dialogs/SessionCommentDlg.h"
 #include "platform/Desktop.h"
+#include "platform/Icons.h"
 
 #include <QApplication>
 
@@ -73,6 +74,10 @@ bool CMainApp::InitInstance()
                      "FYI", MessageButtons::Ok, MessageIcon::None});
         m_pMainWindow->SetDatabasePath("Untitled");
     }
+
+    // The program's icon comes once the projects are shown: decoding its
+    // pictures at every size is no part of the first paint.
+    m_pMainWindow->setWindowIcon(ProgramIcon());
 
     // 7. The data exchange service, with the path read in step 4 (or
     //    "Untitled") as its topic for the whole run.

@@ -58,7 +58,6 @@ CMainWindow::CMainWindow(Desktop& desktop, UserPrompts& prompts)
     m_nWindowHeight = ReadWindowHeightSetting();
 
     setWindowTitle(kInitialTitle);
-    setWindowIcon(ProgramIcon());
     BuildMenu();
     m_pClient = new ClientArea(*this);
     setCentralWidget(m_pClient);
