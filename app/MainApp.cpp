@@ -15,6 +15,7 @@
 #include "platform/Icons.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace hb {
 namespace {
@@ -75,9 +76,11 @@ bool CMainApp::InitInstance()
         m_pMainWindow->SetDatabasePath("Untitled");
     }
 
-    // The program's icon comes once the projects are shown: decoding its
-    // pictures at every size is no part of the first paint.
-    m_pMainWindow->setWindowIcon(ProgramIcon());
+    // The program's icon is set from the event loop, once the start-up steps
+    // are done: decoding its pictures at every size is no part of showing
+    // the window or its projects.
+    QTimer::singleShot(0, m_pMainWindow.get(),
+                       [window = m_pMainWindow.get()] { window->setWindowIcon(ProgramIcon()); });
 
     // 7. The data exchange service, with the path read in step 4 (or
     //    "Untitled") as its topic for the whole run.

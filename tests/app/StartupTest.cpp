@@ -99,6 +99,11 @@ TEST_F(StartupTest, SavedDatabaseIsOpenedListedAndShown)
     EXPECT_TRUE(Window().HasPushedLook(kIdPunchOut));
     for (const int command : {kCmdSaveAs, kCmdExit, kCmdAddProject, kCmdIconLabelLength, kCmdDumpReport})
         EXPECT_TRUE(Window().MenuAction(command)->isEnabled()) << command;
+
+    // The program's icon follows from the event loop, after the start-up steps.
+    EXPECT_TRUE(Window().windowIcon().isNull());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Window().windowIcon().isNull());
 }
 
 TEST_F(StartupTest, SettingsThatAlreadySaySoAreNotWrittenAgain)
