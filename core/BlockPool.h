@@ -44,6 +44,9 @@ public:
         if (FreeBlock* block = local.free) {
             HB_POOL_UNPOISON(block, Size);
             local.free = block->next;
+            // The next block taken is read for its link then: fetch it now,
+            // while the caller fills this one.
+            __builtin_prefetch(local.free);
             return block;
         }
         void* block = local.next;
