@@ -3,10 +3,9 @@
 #include "AwayFromDesk.h"
 #include "DataExchangeService.h"
 #include "MainWindow.h"
+#include "StartupReading.h"
 #include "TrackerAdaptor.h"
-#include "core/DatabaseReadAhead.h"
 #include "core/PunchCommands.h"
-#include "platform/Profile.h"
 #include "platform/Settings.h"
 #include "commands/FileMessages.h"
 
@@ -42,12 +41,16 @@ void CMainApp::SetPresenceWatch(std::unique_ptr<PresenceWatch> watch)
 
 bool CMainApp::InitInstance()
 {
-    // Every setting of the start comes from one reading of the settings file.
-    const ProfileReading reading(kSettingsReadName);
-    // The saved database is read while the window is made; it is taken, and
-    // its messages shown, at step 4 as ever.
-    const std::string path = ReadDatabaseFileSetting();
-    DatabaseReadAhead readAhead(path);
+    StartupReading reading;
+    return InitInstance(reading);
+}
+
+bool CMainApp::InitInstance(StartupReading& reading)
+{
+    // Every setting of the start comes from one reading of the settings
+    // file. The saved database is read while the window is made; it is
+    // taken, and its messages shown, at step 4 as ever.
+    const std::string& path = reading.DatabasePath();
 
     // 1. The frame window with its stored size.
     m_pMainWindow = std::make_unique<CMainWindow>(m_desktop, *this);
@@ -65,7 +68,7 @@ bool CMainApp::InitInstance()
     // 4. to 6. The saved database, or the note that there is none.
     if (!path.empty()) {
         m_pMainWindow->SetDatabasePath(path);
-        if (m_pMainWindow->OpenDatabaseInWindow(&readAhead))
+        if (m_pMainWindow->OpenDatabaseInWindow(&reading.ReadAhead()))
             m_pMainWindow->UpdateCommandStates();
         else if (const int error = m_pMainWindow->ReadFailure())
             ShowMessage(ReadFailureMessage(path, error));

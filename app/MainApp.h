@@ -17,6 +17,7 @@ class CMainWindow;
 class DataExchangeService;
 class Desktop;
 class PresenceWatch;
+class StartupReading;
 
 inline constexpr char kApplicationName[] = "HOURBOOK";
 
@@ -32,8 +33,11 @@ public:
     CMainApp(const CMainApp&) = delete;
     CMainApp& operator=(const CMainApp&) = delete;
 
-    // The start-up steps; true in every case.
+    // The start-up steps; true in every case. The program hands in what it
+    // began reading before the application object was made; without it,
+    // the reading begins here.
     bool InitInstance();
+    bool InitInstance(StartupReading& reading);
     // Tears down the main window; safe to run more than once.
     void ExitInstance();
     // Whether the desktop session may end: offers to punch out, answers yes.

@@ -17,6 +17,7 @@
 #include "platform/Desktop.h"
 #include "platform/DialogWindow.h"
 #include "platform/DisplayText.h"
+#include "platform/FontConfigLoad.h"
 #include "platform/Icons.h"
 #include "platform/QtFileWatcher.h"
 #include "platform/Settings.h"
@@ -66,6 +67,8 @@ CMainWindow::CMainWindow(Desktop& desktop, UserPrompts& prompts)
 
     // The client size is measured before the first size notification, so
     // that notification finds no change and keeps the stored window size.
+    // Measuring the menu's texts is the first use of the fonts.
+    WaitForFontConfig();
     layout()->activate();
     m_nClientWidth = m_pClient->width();
     m_nClientHeight = m_pClient->height();

@@ -3,21 +3,28 @@
 
 #include "MainApp.h"
 #include "MainWindow.h"
+#include "StartupReading.h"
 #include "TrayController.h"
 
 #include "platform/DesktopPresenceWatch.h"
+#include "platform/FontConfigLoad.h"
 #include "platform/QtDesktop.h"
 
 #include <QApplication>
 #include <QSessionManager>
 
 #include <csignal>
+#include <optional>
 
 int main(int argc, char** argv)
 {
     // A save that would grow a file beyond the size limit is then refused
     // with EFBIG and shows its message, instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The fonts' configuration, the settings and the saved database are read
+    // while the application object and the window are made.
+    hb::StartLoadingFontConfig();
+    std::optional<hb::StartupReading> reading(std::in_place);
     QApplication application(argc, argv);
     QApplication::setApplicationName(hb::kApplicationName);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -38,7 +45,8 @@ int main(int argc, char** argv)
             manager.release();
         }
     });
-    app.InitInstance();
+    app.InitInstance(*reading);
+    reading.reset();
     hb::AddTrayIcon(*app.MainWindow());
     const int result = QApplication::exec();
     app.ExitInstance();

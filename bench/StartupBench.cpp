@@ -10,7 +10,9 @@
 
 #include "app/MainApp.h"
 #include "app/MainWindow.h"
+#include "app/StartupReading.h"
 #include "core/DatabaseFile.h"
+#include "platform/FontConfigLoad.h"
 #include "platform/QtDesktop.h"
 #include "platform/Settings.h"
 #include "resources/ResourceIds.h"
@@ -117,6 +119,15 @@ std::int64_t MonotonicNs()
 
 int RunChild(const char* mode, int paintedFd, int argc, char** argv)
 {
+    // Hourbook's start-ups begin as the program's main does: the fonts'
+    // configuration, the settings and the saved database are read while the
+    // application object and the window are made.
+    const bool hourbook = std::strcmp(mode, kChildEmpty) != 0 && std::strcmp(mode, kChildButton) != 0;
+    std::optional<StartupReading> reading;
+    if (hourbook) {
+        StartLoadingFontConfig();
+        reading.emplace();
+    }
     QApplication application(argc, argv);
     if (std::strcmp(mode, kChildEmpty) == 0) {
         QWidget window;
@@ -146,7 +157,7 @@ int RunChild(const char* mode, int paintedFd, int argc, char** argv)
     }
     QtDesktop desktop;
     CMainApp app(desktop);
-    app.InitInstance();
+    app.InitInstance(*reading);
     if (!app.MainWindow()->OpenDatabase())
         return 1;
     // The list now holds the projects; show them.
