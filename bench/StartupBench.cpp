@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -107,13 +108,33 @@ std::int64_t MonotonicNs()
     return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-// Hands the moment of the paint to the parent and ends the child at once,
-// from inside the scope that made the window: the windows and the database
-// are never torn down, since teardown is not start-up.
-[[noreturn]] void ReportPainted(int paintedFd)
+// Runs the event loop until the window has been painted, then hands that
+// moment to the parent and ends the child at once, from inside the scope that
+// made the window: the windows and the database are never torn down, since
+// teardown is not start-up. A window is painted only once the platform has
+// exposed it, which show() asks for and the event loop delivers; a paint asked
+// for before that, as repaint() right after show(), paints nothing. The whole
+// window, its children included, is painted before the event that exposed it
+// has been handled.
+[[noreturn]] void ReportPainted(QWidget& window, int paintedFd)
 {
+    class PaintSeen : public QObject {
+    public:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted = true;
+            return false;
+        }
+        bool painted = false;
+    } seen;
+    window.installEventFilter(&seen);
+    bool gaveUp = false;
+    QTimer::singleShot(10000, &window, [&gaveUp] { gaveUp = true; });
+    while (!seen.painted && !gaveUp)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const std::int64_t painted = MonotonicNs();
-    const bool told = ::write(paintedFd, &painted, sizeof painted) == sizeof painted;
+    const bool told = seen.painted && ::write(paintedFd, &painted, sizeof painted) == sizeof painted;
     std::_Exit(told ? 0 : 1);
 }
 
@@ -133,8 +154,7 @@ int RunChild(const char* mode, int paintedFd, int argc, char** argv)
         QWidget window;
         window.resize(330, 280);
         window.show();
-        window.repaint();
-        ReportPainted(paintedFd);
+        ReportPainted(window, paintedFd);
     }
     if (std::strcmp(mode, kChildButton) == 0) {
         // The least window with a text: its paint loads the fonts.
@@ -142,8 +162,7 @@ int RunChild(const char* mode, int paintedFd, int argc, char** argv)
         window.resize(330, 280);
         QPushButton button("Quit", &window);
         window.show();
-        window.repaint();
-        ReportPainted(paintedFd);
+        ReportPainted(window, paintedFd);
     }
     if (std::strcmp(mode, kChildHourbookFirstPaint) == 0) {
         // The start-up's own first steps, up to the first paint.
@@ -152,17 +171,16 @@ int RunChild(const char* mode, int paintedFd, int argc, char** argv)
         CMainWindow window(desktop, app);
         window.CreateControls();
         window.show();
-        window.repaint();
-        ReportPainted(paintedFd);
+        ReportPainted(window, paintedFd);
     }
+    // The whole start-up: its first paint shows the projects, as the list
+    // holds them before the event loop runs.
     QtDesktop desktop;
     CMainApp app(desktop);
     app.InitInstance(*reading);
     if (!app.MainWindow()->OpenDatabase())
         return 1;
-    // The list now holds the projects; show them.
-    app.MainWindow()->repaint();
-    ReportPainted(paintedFd);
+    ReportPainted(*app.MainWindow(), paintedFd);
 }
 
 double Seconds(const timeval& t)
