@@ -11,10 +11,8 @@
 
 #include "dialogs/SessionCommentDlg.h"
 #include "platform/Desktop.h"
-#include "platform/Icons.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace hb {
 namespace {
@@ -78,12 +76,6 @@ bool CMainApp::InitInstance(StartupReading& reading)
                      "FYI", MessageButtons::Ok, MessageIcon::None});
         m_pMainWindow->SetDatabasePath("Untitled");
     }
-
-    // The program's icon is set from the event loop, once the start-up steps
-    // are done: decoding its pictures at every size is no part of showing
-    // the window or its projects.
-    QTimer::singleShot(0, m_pMainWindow.get(),
-                       [window = m_pMainWindow.get()] { window->setWindowIcon(ProgramIcon()); });
 
     // 7. The data exchange service, with the path read in step 4 (or
     //    "Untitled") as its topic for the whole run.

@@ -427,6 +427,13 @@ void CMainWindow::Paint(QPainter& painter)
 
     if (m_nPunchIcon != 0)
         painter.drawPixmap(paint.iconLeft, paint.iconTop, hb::PunchIcon(m_nPunchIcon));
+
+    // The program's icon comes after the window's first paint: decoding its
+    // pictures at every size is no part of that paint.
+    if (!m_programIconAsked) {
+        m_programIconAsked = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
+    }
 }
 
 void CMainWindow::OnClientResized(int clientWidth, int clientHeight)

@@ -189,6 +189,7 @@ private:
     QTimer m_reminderTimer;
     QTimer m_changeTimer;
     bool m_labelTimerEverStarted = false;
+    bool m_programIconAsked = false; // at the first paint
     bool m_filling = false;
     bool m_bAskBeforeAppend = true;
     int m_nReadFailure = 0;

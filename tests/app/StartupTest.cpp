@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -100,10 +101,10 @@ TEST_F(StartupTest, SavedDatabaseIsOpenedListedAndShown)
     for (const int command : {kCmdSaveAs, kCmdExit, kCmdAddProject, kCmdIconLabelLength, kCmdDumpReport})
         EXPECT_TRUE(Window().MenuAction(command)->isEnabled()) << command;
 
-    // The program's icon follows from the event loop, after the start-up steps.
+    // The program's icon follows the window's first paint, which the event
+    // loop brings once the window is exposed.
     EXPECT_TRUE(Window().windowIcon().isNull());
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(Window().windowIcon().isNull());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Window().windowIcon().isNull(); }, 5000));
 }
 
 TEST_F(StartupTest, SettingsThatAlreadySaySoAreNotWrittenAgain)
