@@ -46,6 +46,7 @@ constexpr char kTitleText[] = "Hourbook";
 constexpr char kProjectListText[] = "Project List";
 constexpr int kLabelTimerPeriodMs = 60000;
 constexpr int kReminderTimerPeriodMs = 1000;
+constexpr int kProgramIconLatestMs = 1000;
 
 } // namespace
 
@@ -80,6 +81,11 @@ CMainWindow::CMainWindow(Desktop& desktop, UserPrompts& prompts)
     m_changeTimer.setSingleShot(true);
     m_changeTimer.setInterval(0);
     connect(&m_changeTimer, &QTimer::timeout, this, &CMainWindow::databaseChanged);
+
+    // The program's icon comes after the first paint (see Paint), and at the
+    // latest a moment after the start for a window that is not painted soon,
+    // as one started minimized.
+    QTimer::singleShot(kProgramIconLatestMs, this, &CMainWindow::SetProgramIcon);
 }
 
 CMainWindow::~CMainWindow() = default;
@@ -428,12 +434,16 @@ void CMainWindow::Paint(QPainter& painter)
     if (m_nPunchIcon != 0)
         painter.drawPixmap(paint.iconLeft, paint.iconTop, hb::PunchIcon(m_nPunchIcon));
 
-    // The program's icon comes after the window's first paint: decoding its
-    // pictures at every size is no part of that paint.
-    if (!m_programIconAsked) {
-        m_programIconAsked = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
-    }
+    if (!m_programIconSet)
+        QTimer::singleShot(0, this, &CMainWindow::SetProgramIcon);
+}
+
+void CMainWindow::SetProgramIcon()
+{
+    if (m_programIconSet)
+        return;
+    m_programIconSet = true;
+    setWindowIcon(ProgramIcon());
 }
 
 void CMainWindow::OnClientResized(int clientWidth, int clientHeight)

@@ -85,7 +85,9 @@ public:
     // "Comments?" box click.
     void ToggleComments();
 
-    // What the client area asks for.
+    // What the client area asks for. The first paint brings the program's
+    // icon after it, as decoding its pictures at every size is no part of
+    // that paint.
     void Paint(QPainter& painter);
     void OnClientResized(int clientWidth, int clientHeight);
 
@@ -153,6 +155,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SetProgramIcon();
     void BuildMenu();
     template <typename Button>
     Button* AddButton(const char* text, int id);
@@ -189,7 +192,7 @@ private:
     QTimer m_reminderTimer;
     QTimer m_changeTimer;
     bool m_labelTimerEverStarted = false;
-    bool m_programIconAsked = false; // at the first paint
+    bool m_programIconSet = false;
     bool m_filling = false;
     bool m_bAskBeforeAppend = true;
     int m_nReadFailure = 0;

@@ -101,10 +101,12 @@ TEST_F(StartupTest, SavedDatabaseIsOpenedListedAndShown)
     for (const int command : {kCmdSaveAs, kCmdExit, kCmdAddProject, kCmdIconLabelLength, kCmdDumpReport})
         EXPECT_TRUE(Window().MenuAction(command)->isEnabled()) << command;
 
-    // The program's icon follows the window's first paint, which the event
-    // loop brings once the window is exposed.
+    // The program's icon follows the window's first paint, which comes when
+    // the window is exposed.
     EXPECT_TRUE(Window().windowIcon().isNull());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !Window().windowIcon().isNull(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Window().windowIcon().isNull());
 }
 
 TEST_F(StartupTest, SettingsThatAlreadySaySoAreNotWrittenAgain)
