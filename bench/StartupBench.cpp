@@ -1,7 +1,7 @@
 // Start-up side by side with an empty Qt Widgets window and one with a single
-// button, each with its peak memory: to the main window's first paint (the
-// map), which comes before the database is shown, and on to the window
-// painted again with the full-size database's projects in it. Then one punch
+// button, each with its peak memory: to the first paint of the main window
+// made without a database (the map), and to the first paint of the whole
+// start-up, which shows the full-size database's projects. Then one punch
 // from the click to the saved file. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise.
 

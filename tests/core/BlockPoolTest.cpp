@@ -33,6 +33,8 @@ void GiveBlocks(const std::vector<char*>& blocks)
         TestBlocks::Give(block);
 }
 
+std::set<char*> AsSet(const std::vector<char*>& blocks) { return {blocks.begin(), blocks.end()}; }
+
 TEST(BlockPoolTest, BlocksAreAlignedAndNeverOverlap)
 {
     const std::vector<char*> blocks = TakeBlocks(kBlocks);
@@ -54,7 +56,7 @@ TEST(BlockPoolTest, GivenBlocksAreTakenAgainBeforeNewOnes)
     const std::vector<char*> first = TakeBlocks(kBlocks);
     GiveBlocks(first);
     const std::vector<char*> again = TakeBlocks(kBlocks);
-    EXPECT_EQ(std::set<char*>(first.begin(), first.end()), std::set<char*>(again.begin(), again.end()));
+    EXPECT_EQ(AsSet(first), AsSet(again));
     GiveBlocks(again);
 }
 
@@ -70,7 +72,7 @@ TEST(BlockPoolTest, AThreadsFreeBlocksOutliveIt)
 
     std::vector<char*> taken;
     std::thread([&] { taken = TakeBlocks(kBlocks); }).join();
-    EXPECT_EQ(std::set<char*>(fromEnded.begin(), fromEnded.end()), std::set<char*>(taken.begin(), taken.end()));
+    EXPECT_EQ(AsSet(fromEnded), AsSet(taken));
     GiveBlocks(taken);
 }
 
