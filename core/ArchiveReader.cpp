@@ -66,13 +66,15 @@ std::uint32_t ArchiveReader::ReadU32()
     return std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) | (std::uint32_t(b[3]) << 24);
 }
 
-std::string ArchiveReader::ReadText()
+std::string ArchiveReader::ReadText() { return std::string(ReadTextBytes()); }
+
+std::string_view ArchiveReader::ReadTextBytes()
 {
     std::size_t length = *Take(1);
     if (length == 0xFF)
         length = ReadU16();
     const unsigned char* text = Take(length);
-    return std::string(reinterpret_cast<const char*>(text), length);
+    return std::string_view(reinterpret_cast<const char*>(text), length);
 }
 
 ArchiveClass ArchiveReader::ReadClassRecord()

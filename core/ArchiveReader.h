@@ -53,6 +53,9 @@ public:
     std::int16_t ReadI16();
     std::uint32_t ReadU32();
     std::string ReadText();
+    // The bytes of a text where they stand in the input, valid until the
+    // next read.
+    std::string_view ReadTextBytes();
 
     // The root reference: the database, or none when the first tag is 00 00.
     std::unique_ptr<CDatabase> ReadDatabase();

@@ -35,7 +35,7 @@ void Load(CSession& session, ArchiveReader& archive)
 {
     session.m_timeIn = NormalizeStoredTime(archive.ReadU32());
     session.m_timeOut = NormalizeStoredTime(archive.ReadU32());
-    session.m_description = archive.ReadText();
+    session.m_description = archive.ReadTextBytes();
 }
 
 void Store(const CProject& project, ArchiveWriter& archive)

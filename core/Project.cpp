@@ -13,7 +13,7 @@ bool CProject::PunchIn(bool askDescription, UserPrompts& prompts)
     std::string description;
     if (askDescription && !prompts.AskSessionDescription(description))
         return false;
-    m_sessions.push_front(std::make_unique<CSession>(std::move(description)));
+    m_sessions.push_front(std::make_unique<CSession>(description));
     m_pOpenSession = m_sessions.front().get();
     return true;
 }
@@ -36,7 +36,7 @@ bool CProject::PunchOutAt(Timestamp out, bool askDescription, UserPrompts& promp
         std::string description = m_pOpenSession->m_description;
         if (!prompts.AskSessionDescription(description))
             return false;
-        m_pOpenSession->m_description = std::move(description);
+        m_pOpenSession->m_description = description;
     }
     m_pOpenSession->m_timeOut = out;
     m_pOpenSession = nullptr;

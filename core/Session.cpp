@@ -4,10 +4,10 @@
 
 namespace hb {
 
-CSession::CSession() : CSession(std::string()) {}
+CSession::CSession() : CSession(std::string_view()) {}
 
-CSession::CSession(std::string description)
-    : m_timeIn(Now()), m_timeOut(m_timeIn), m_description(std::move(description))
+CSession::CSession(std::string_view description)
+    : m_timeIn(Now()), m_timeOut(m_timeIn), m_description(description)
 {
 }
 

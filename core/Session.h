@@ -1,10 +1,11 @@
 #pragma once
 // One stretch of work on a project.
 
+#include "PooledText.h"
 #include "Timestamp.h"
 
 #include <cstddef>
-#include <string>
+#include <string_view>
 
 namespace hb {
 
@@ -12,15 +13,15 @@ class CSession final {
 public:
     // Both times are Now().
     CSession();
-    explicit CSession(std::string description);
+    explicit CSession(std::string_view description);
 
     Timestamp m_timeIn;
     Timestamp m_timeOut;
-    std::string m_description;
+    PooledText m_description;
 
     void SetTimeIn(Timestamp t) { m_timeIn = t; }
     void SetTimeOut(Timestamp t) { m_timeOut = t; }
-    void SetDescription(std::string text) { m_description = std::move(text); }
+    void SetDescription(std::string_view text) { m_description = text; }
 
     // Sessions are many and small: they come from a pool of blocks of their
     // size instead of one heap allocation each.

@@ -112,7 +112,7 @@ void SessionBlock(Page& page, const SessionEntry& entry)
     if (page.line + 4 > page.lpp)
         page.NumberedBreak();
     PrintDevice& d = page.Device();
-    d.TextOut(6 * page.cx, page.Y(page.line), "Session: " + entry.session->m_description);
+    d.TextOut(6 * page.cx, page.Y(page.line), "Session: " + std::string(entry.session->m_description));
     d.TextOut(9 * page.cx, page.line * page.cy, "In  : " + page.Dates().Long(entry.shownIn));
     d.TextOut(9 * page.cx, (page.line + 1) * page.cy, "Out : " + page.Dates().Long(entry.shownOut));
     d.TextOut(42 * page.cx, (page.line + 1) * page.cy, " = " + Hours10(entry.hours) + " Hours");

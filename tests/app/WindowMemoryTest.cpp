@@ -28,7 +28,7 @@ protected:
         return path;
     }
 
-    static void FailTheLongDescription() { test::FailAllocationOfSize(kLength + 1); }
+    static void FailTheLongDescription() { test::FailAllocationOfSize(kLength); }
 };
 
 TEST_F(WindowMemoryTest, StartUpGoesOnWithoutADatabase)

@@ -43,7 +43,7 @@ TEST_F(CliFailureTest, MemoryRunningOutWhileReadingSaysSoWithStatusOne)
     std::ostringstream err;
     cli::CliIo io{out, err};
     const std::vector<std::string> args{"status", "--db", path};
-    test::FailAllocationOfSize(kLength + 1);
+    test::FailAllocationOfSize(kLength);
     const int exitCode = cli::RunCli(args, io);
     ASSERT_TRUE(test::AllocationFailed());
     EXPECT_EQ(exitCode, 1);
