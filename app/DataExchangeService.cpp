@@ -1,9 +1,25 @@
 #include "DataExchangeService.h"
 
 #include <QDBusConnectionInterface>
-#include <QDBusReply>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 
 namespace hb {
+namespace {
+
+const QString kBusService = QStringLiteral("org.freedesktop.DBus");
+const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
+// RequestName's flag and the answer that means the name went to another.
+constexpr uint kAllowReplacement = 0x1;
+constexpr uint kNameExists = 3;
+
+void ShowSystemError(MessageSink& messages)
+{
+    messages.ShowMessage({"DMLERR_SYS_ERROR", "System Error", MessageButtons::Ok, MessageIcon::None});
+}
+
+} // namespace
 
 DataExchangeService::DataExchangeService(std::string topic, DatabaseSource database, QObject* parent)
     : QObject(parent)
@@ -19,23 +35,40 @@ bool DataExchangeService::Start(MessageSink& messages, QDBusConnection bus)
 {
     if (m_started)
         return true;
-    QDBusConnectionInterface* busInterface = bus.isConnected() ? bus.interface() : nullptr;
-    if (!busInterface || !bus.registerObject(kExchangeObjectPath, this,
-                                                     QDBusConnection::ExportAllSlots | QDBusConnection::ExportAdaptors)) {
-        messages.ShowMessage({"DMLERR_SYS_ERROR", "System Error", MessageButtons::Ok, MessageIcon::None});
-        return false;
-    }
-    // Owning the name or waiting in its queue both count as started.
-    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = busInterface->registerService(
-        kExchangeBusName, QDBusConnectionInterface::QueueService, QDBusConnectionInterface::AllowReplacement);
-    if (!reply.isValid() || reply.value() == QDBusConnectionInterface::ServiceNotRegistered) {
-        bus.unregisterObject(kExchangeObjectPath);
-        messages.ShowMessage({"DMLERR_SYS_ERROR", "System Error", MessageButtons::Ok, MessageIcon::None});
+    if (!bus.isConnected() || !bus.registerObject(kExchangeObjectPath, this, QDBusConnection::ExportAllSlots |
+                                                                                QDBusConnection::ExportAdaptors)) {
+        ShowSystemError(messages);
         return false;
     }
     m_bus = bus;
     m_started = true;
+    RequestName(messages);
     return true;
+}
+
+void DataExchangeService::RequestName(MessageSink& messages)
+{
+    QDBusMessage request = QDBusMessage::createMethodCall(kBusService, kBusPath, kBusService, QStringLiteral("RequestName"));
+    request << QString::fromLatin1(kExchangeBusName) << kAllowReplacement;
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(request), this);
+    m_nameRequest = watcher;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, &messages] {
+        watcher->deleteLater();
+        if (watcher != m_nameRequest)
+            return;
+        m_nameRequest = nullptr;
+        // Owning the name or waiting in its queue both count as started.
+        const QDBusPendingReply<uint> reply = *watcher;
+        if (reply.isError() || reply.value() == kNameExists)
+            Withdraw(messages);
+    });
+}
+
+void DataExchangeService::Withdraw(MessageSink& messages)
+{
+    m_started = false;
+    m_bus.unregisterObject(kExchangeObjectPath);
+    ShowSystemError(messages);
 }
 
 void DataExchangeService::Stop()
@@ -43,6 +76,7 @@ void DataExchangeService::Stop()
     if (!m_started)
         return;
     m_started = false;
+    m_nameRequest = nullptr;
     if (QDBusConnectionInterface* busInterface = m_bus.interface())
         busInterface->unregisterService(kExchangeBusName);
     m_bus.unregisterObject(kExchangeObjectPath);

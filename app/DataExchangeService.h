@@ -17,6 +17,8 @@
 #include <functional>
 #include <string>
 
+class QDBusPendingCallWatcher;
+
 namespace hb {
 
 class DataExchangeService : public QObject, protected QDBusContext {
@@ -53,6 +55,11 @@ public:
     // "DMLERR_SYS_ERROR" / "System Error" and gives false; the program runs
     // without the service. When another running copy owns the bus name, this
     // copy waits in the bus's queue for it and takes it over when that one ends.
+    //
+    // The bus name is asked for without waiting for the bus's answer, so that
+    // start-up goes on to the window's first paint. Should the bus refuse the
+    // name, the answer shows the same message through messages (which must
+    // outlive the service) and withdraws the service.
     bool Start(MessageSink& messages, QDBusConnection bus = QDBusConnection::sessionBus());
     // Withdraws the service; safe to run more than once.
     void Stop();
@@ -69,11 +76,15 @@ public slots:
 private:
     ExchangeAnswer Answer(ExchangeTransaction transaction, const QString& topic, const QString& item,
                           const QString& format);
+    void RequestName(MessageSink& messages);
+    void Withdraw(MessageSink& messages);
 
     std::string m_topic;
     DatabaseSource m_database;
     QDBusConnection m_bus;
     bool m_started = false;
+    // The name request whose answer counts: none once stopped.
+    QDBusPendingCallWatcher* m_nameRequest = nullptr;
 };
 
 } // namespace hb

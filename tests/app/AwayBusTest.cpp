@@ -16,7 +16,7 @@
 #include "platform/DesktopPresenceWatch.h"
 #include "resources/ResourceIds.h"
 #include "tests/dialogs/RegionalTestEnvironment.h"
-#include "tests/support/PrivateBus.h"
+#include "tests/support/MockService.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/ScriptedDesktop.h"
 

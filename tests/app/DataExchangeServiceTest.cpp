@@ -5,6 +5,8 @@
 #include "core/Clock.h"
 #include "tests/app/DataExchangeClient.h"
 #include "tests/core/ScriptedPrompts.h"
+#include "tests/core/TempFolder.h"
+#include "tests/support/PrivateBus.h"
 #include "tests/support/QtTestApplication.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 namespace hb {
@@ -126,6 +129,35 @@ TEST_F(DataExchangeServiceTest, WithoutABusShowsSystemErrorAndRunsWithoutTheServ
     QDBusConnection::disconnectFromBus("no-bus");
 }
 
+TEST_F(DataExchangeServiceTest, ABusThatRefusesTheNameIsAnsweredWithSystemErrorAfterStartUp)
+{
+    test::TempFolder folder;
+    const std::string config = folder.File("refusing.conf");
+    std::ofstream(config) << R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+    <deny own="org.hourbook.Hourbook"/>
+  </policy>
+</busconfig>
+)";
+    test::PrivateBus bus(QString::fromStdString(config));
+    ASSERT_TRUE(service.Start(prompts, bus.Connection()));
+    EXPECT_TRUE(prompts.messages.empty()) << "the start does not wait for the bus's answer";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service.IsStarted(); }, test::kServiceStartMs));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "DMLERR_SYS_ERROR");
+    EXPECT_EQ(prompts.messages[0].caption, "System Error");
+    EXPECT_EQ(bus.Connection().objectRegisteredAt(kExchangeObjectPath), nullptr)
+        << "the object is withdrawn with the name";
+}
+
 TEST_F(DataExchangeServiceTest, SecondCopyQueuesForTheNameAndTakesItOverWhenTheFirstEnds)
 {
     ASSERT_TRUE(service.Start(prompts));
@@ -134,6 +166,15 @@ TEST_F(DataExchangeServiceTest, SecondCopyQueuesForTheNameAndTakesItOverWhenTheF
         QDBusConnection secondBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "second-copy");
         DataExchangeService second(kTopic, [&] { return secondDatabase.get(); });
         ASSERT_TRUE(second.Start(prompts, secondBus));
+        // The second copy's request is answered when it stands in the queue.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QDBusMessage queued = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+                    "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "ListQueuedOwners")
+                                                                                  << QString(kExchangeBusName));
+                return queued.arguments().value(0).toStringList().contains(secondBus.baseService());
+            },
+            test::kServiceStartMs));
         EXPECT_TRUE(prompts.messages.empty());
         EXPECT_EQ(test::CallExchange("Request", RequestArgs("Alpha")).output, "('    1.50',)");
 

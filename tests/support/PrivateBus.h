@@ -1,14 +1,11 @@
 #pragma once
-// Real D-Bus services for tests, started by the test itself: a private bus
-// daemon of its own, and python-dbusmock services on it (a mock logind as on
-// the system bus, a mock screen saver as on the session bus). Everything is
-// stopped when the objects go.
+// A private bus daemon of its own for a test, started by the test itself and
+// stopped when the object goes.
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
 #include <QUuid>
 
@@ -21,10 +18,12 @@ inline constexpr int kServiceStartMs = 20000;
 
 class PrivateBus {
 public:
-    PrivateBus()
+    // A session bus as dbus-daemon configures one, or as configFile does.
+    explicit PrivateBus(const QString& configFile = QString())
         : m_name(QUuid::createUuid().toString(QUuid::WithoutBraces))
     {
-        m_daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        const QString config = configFile.isEmpty() ? QStringLiteral("--session") : "--config-file=" + configFile;
+        m_daemon.start("dbus-daemon", {config, "--nofork", "--print-address=1"});
         if (!m_daemon.waitForStarted() || !m_daemon.waitForReadyRead(kServiceStartMs)) {
             ADD_FAILURE() << "dbus-daemon did not start";
             return;
@@ -71,41 +70,6 @@ private:
     QProcess m_daemon;
     QString m_address;
     bool m_connected = false;
-};
-
-// python-dbusmock on a private bus, seen there as the system or the session
-// bus. Its arguments are those of "python3 -m dbusmock" after the bus option.
-class MockService {
-public:
-    MockService(const PrivateBus& bus, bool asSystemBus, const QString& name, const QStringList& arguments)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(asSystemBus ? "DBUS_SYSTEM_BUS_ADDRESS" : "DBUS_SESSION_BUS_ADDRESS", bus.Address());
-        m_process.setProcessEnvironment(environment);
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QStringList all{"-m", "dbusmock"};
-        if (asSystemBus)
-            all << "--system";
-        m_process.start(HOURBOOK_SYSTEM_PYTHON, all + arguments);
-        m_started = m_process.waitForStarted() && bus.WaitForName(name);
-        EXPECT_TRUE(m_started) << "dbusmock did not start for " << name.toStdString();
-    }
-
-    ~MockService()
-    {
-        m_process.terminate();
-        m_process.waitForFinished();
-    }
-
-    MockService(const MockService&) = delete;
-    MockService& operator=(const MockService&) = delete;
-
-    bool IsStarted() const { return m_started; }
-
-private:
-    QProcess m_process;
-    bool m_started = false;
 };
 
 } // namespace hb::test
