@@ -46,7 +46,7 @@ constexpr char kTitleText[] = "Hourbook";
 constexpr char kProjectListText[] = "Project List";
 constexpr int kLabelTimerPeriodMs = 60000;
 constexpr int kReminderTimerPeriodMs = 1000;
-constexpr int kProgramIconLatestMs = 1000;
+constexpr int kFirstPaintLatestMs = 1000;
 
 } // namespace
 
@@ -82,10 +82,10 @@ CMainWindow::CMainWindow(Desktop& desktop, UserPrompts& prompts)
     m_changeTimer.setInterval(0);
     connect(&m_changeTimer, &QTimer::timeout, this, &CMainWindow::databaseChanged);
 
-    // The program's icon comes after the first paint (see Paint), and at the
-    // latest a moment after the start for a window that is not painted soon,
-    // as one started minimized.
-    QTimer::singleShot(kProgramIconLatestMs, this, &CMainWindow::SetProgramIcon);
+    // What waits for the first paint (see Paint) comes at the latest a moment
+    // after the start for a window that is not painted soon, as one started
+    // minimized.
+    QTimer::singleShot(kFirstPaintLatestMs, this, &CMainWindow::PassFirstPaint);
 }
 
 CMainWindow::~CMainWindow() = default;
@@ -434,16 +434,17 @@ void CMainWindow::Paint(QPainter& painter)
     if (m_nPunchIcon != 0)
         painter.drawPixmap(paint.iconLeft, paint.iconTop, hb::PunchIcon(m_nPunchIcon));
 
-    if (!m_programIconSet)
-        QTimer::singleShot(0, this, &CMainWindow::SetProgramIcon);
+    if (!m_firstPaintPassed)
+        QTimer::singleShot(0, this, &CMainWindow::PassFirstPaint);
 }
 
-void CMainWindow::SetProgramIcon()
+void CMainWindow::PassFirstPaint()
 {
-    if (m_programIconSet)
+    if (m_firstPaintPassed)
         return;
-    m_programIconSet = true;
+    m_firstPaintPassed = true;
     setWindowIcon(ProgramIcon());
+    emit firstPaintPassed();
 }
 
 void CMainWindow::OnClientResized(int clientWidth, int clientHeight)

@@ -147,6 +147,11 @@ signals:
     void punchStateShown();
     // The open database, its selection or its punch state may have changed.
     void databaseChanged();
+    // Once, just after the window's first paint, or a second after the window
+    // was made when it has not been painted by then: what start-up leaves
+    // until the window is on screen comes then. The program's icon is set
+    // just before.
+    void firstPaintPassed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -155,7 +160,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void SetProgramIcon();
+    // Sets the program's icon and tells firstPaintPassed, once.
+    void PassFirstPaint();
     void BuildMenu();
     template <typename Button>
     Button* AddButton(const char* text, int id);
@@ -192,7 +198,7 @@ private:
     QTimer m_reminderTimer;
     QTimer m_changeTimer;
     bool m_labelTimerEverStarted = false;
-    bool m_programIconSet = false;
+    bool m_firstPaintPassed = false;
     bool m_filling = false;
     bool m_bAskBeforeAppend = true;
     int m_nReadFailure = 0;

@@ -6,6 +6,7 @@
 #include "StartupReading.h"
 #include "TrayController.h"
 
+#include "platform/DeferredPresenceWatch.h"
 #include "platform/DesktopPresenceWatch.h"
 #include "platform/FontConfigLoad.h"
 #include "platform/QtDesktop.h"
@@ -32,11 +33,21 @@ int main(int argc, char** argv)
     // app id) and group the window with it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.hourbook.Hourbook"));
 
+    // The desktop's presence sources are looked for on the buses once the
+    // window has been painted.
+    auto presence = std::make_unique<hb::DeferredPresenceWatch>([] {
+        return std::make_unique<hb::DesktopPresenceWatch>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
+    });
+    hb::DeferredPresenceWatch& deferredPresence = *presence;
+
     hb::QtDesktop desktop;
-    hb::CMainApp app(desktop, [&desktop](hb::CMainWindow& window) { desktop.SetMainWindow(&window); });
+    hb::CMainApp app(desktop, [&desktop, &deferredPresence](hb::CMainWindow& window) {
+        desktop.SetMainWindow(&window);
+        QObject::connect(&window, &hb::CMainWindow::firstPaintPassed, &window,
+                         [&deferredPresence] { deferredPresence.Start(); });
+    });
     app.SetDataExchangeBus(QDBusConnection::sessionBus());
-    app.SetPresenceWatch(
-        std::make_unique<hb::DesktopPresenceWatch>(QDBusConnection::systemBus(), QDBusConnection::sessionBus()));
+    app.SetPresenceWatch(std::move(presence));
     QObject::connect(&application, &QGuiApplication::commitDataRequest, [&app](QSessionManager& manager) {
         // The answer is always yes; the question to punch out first needs
         // the session manager's leave to show a box.

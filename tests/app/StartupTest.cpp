@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -101,12 +102,17 @@ TEST_F(StartupTest, SavedDatabaseIsOpenedListedAndShown)
     for (const int command : {kCmdSaveAs, kCmdExit, kCmdAddProject, kCmdIconLabelLength, kCmdDumpReport})
         EXPECT_TRUE(Window().MenuAction(command)->isEnabled()) << command;
 
-    // The program's icon follows the window's first paint, which comes when
-    // the window is exposed.
+    // The program's icon, and what else waits for it, follow the window's
+    // first paint, which comes when the window is exposed.
+    const QSignalSpy passed(&Window(), &CMainWindow::firstPaintPassed);
     EXPECT_TRUE(Window().windowIcon().isNull());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
     QCoreApplication::processEvents();
     EXPECT_FALSE(Window().windowIcon().isNull());
+    EXPECT_EQ(passed.count(), 1);
+    Window().repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(passed.count(), 1) << "only the first paint";
 }
 
 TEST_F(StartupTest, SettingsThatAlreadySaySoAreNotWrittenAgain)
