@@ -33,8 +33,9 @@ int main(int argc, char** argv)
     // app id) and group the window with it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.hourbook.Hourbook"));
 
-    // The desktop's presence sources are looked for on the buses once the
-    // window has been painted.
+    // What takes round trips on the buses and is not part of the first
+    // picture comes once the window has been painted: the desktop's presence
+    // sources are looked for, and the tray icon is added.
     auto presence = std::make_unique<hb::DeferredPresenceWatch>([] {
         return std::make_unique<hb::DesktopPresenceWatch>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
     });
@@ -43,8 +44,10 @@ int main(int argc, char** argv)
     hb::QtDesktop desktop;
     hb::CMainApp app(desktop, [&desktop, &deferredPresence](hb::CMainWindow& window) {
         desktop.SetMainWindow(&window);
-        QObject::connect(&window, &hb::CMainWindow::firstPaintPassed, &window,
-                         [&deferredPresence] { deferredPresence.Start(); });
+        QObject::connect(&window, &hb::CMainWindow::firstPaintPassed, &window, [&window, &deferredPresence] {
+            deferredPresence.Start();
+            hb::AddTrayIcon(window);
+        });
     });
     app.SetDataExchangeBus(QDBusConnection::sessionBus());
     app.SetPresenceWatch(std::move(presence));
@@ -58,7 +61,6 @@ int main(int argc, char** argv)
     });
     app.InitInstance(*reading);
     reading.reset();
-    hb::AddTrayIcon(*app.MainWindow());
     const int result = QApplication::exec();
     app.ExitInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
