@@ -8,8 +8,9 @@
 namespace hb {
 namespace {
 
-const QString kBusService = QStringLiteral("org.freedesktop.DBus");
-const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
+// The bus itself, whose service and interface have one name.
+const QString kBusDaemon = QStringLiteral("org.freedesktop.DBus");
+const QString kBusDaemonPath = QStringLiteral("/org/freedesktop/DBus");
 // RequestName's flag and the answer that means the name went to another.
 constexpr uint kAllowReplacement = 0x1;
 constexpr uint kNameExists = 3;
@@ -48,7 +49,8 @@ bool DataExchangeService::Start(MessageSink& messages, QDBusConnection bus)
 
 void DataExchangeService::RequestName(MessageSink& messages)
 {
-    QDBusMessage request = QDBusMessage::createMethodCall(kBusService, kBusPath, kBusService, QStringLiteral("RequestName"));
+    QDBusMessage request =
+        QDBusMessage::createMethodCall(kBusDaemon, kBusDaemonPath, kBusDaemon, QStringLiteral("RequestName"));
     request << QString::fromLatin1(kExchangeBusName) << kAllowReplacement;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(request), this);
     m_nameRequest = watcher;

@@ -8,7 +8,6 @@
 #include <utility>
 
 namespace hb {
-
 namespace {
 
 constexpr std::size_t kStep = 16;
@@ -17,14 +16,13 @@ constexpr std::size_t kPooledSizes = 16; // blocks of 16, 32, ... 256 bytes
 template <std::size_t... Step>
 constexpr auto MakeTakers(std::index_sequence<Step...>)
 {
-    return std::array<void* (*)(), sizeof...(Step)>{&BlockPool<kStep*(Step + 1), alignof(void*)>::Take...};
+    return std::array<void* (*)(), sizeof...(Step)>{&BlockPool<kStep * (Step + 1), alignof(void*)>::Take...};
 }
 
 template <std::size_t... Step>
 constexpr auto MakeGivers(std::index_sequence<Step...>)
 {
-    return std::array<void (*)(void*) noexcept, sizeof...(Step)>{
-        &BlockPool<kStep*(Step + 1), alignof(void*)>::Give...};
+    return std::array<void (*)(void*) noexcept, sizeof...(Step)>{&BlockPool<kStep * (Step + 1), alignof(void*)>::Give...};
 }
 
 constexpr auto kTake = MakeTakers(std::make_index_sequence<kPooledSizes>());

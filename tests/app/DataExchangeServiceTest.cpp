@@ -41,6 +41,15 @@ QStringList RequestArgs(const QString& item, const QString& topic = kTopic, cons
     return {topic, item, format};
 }
 
+// The connections that own the service's bus name or wait for it, in turn.
+QStringList QueuedOwners()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                       "org.freedesktop.DBus", "ListQueuedOwners");
+    call << QString(kExchangeBusName);
+    return QDBusConnection::sessionBus().call(call).arguments().value(0).toStringList();
+}
+
 class DataExchangeServiceTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { test::EnsureQtApplication(); }
@@ -167,14 +176,8 @@ TEST_F(DataExchangeServiceTest, SecondCopyQueuesForTheNameAndTakesItOverWhenTheF
         DataExchangeService second(kTopic, [&] { return secondDatabase.get(); });
         ASSERT_TRUE(second.Start(prompts, secondBus));
         // The second copy's request is answered when it stands in the queue.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const QDBusMessage queued = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
-                    "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "ListQueuedOwners")
-                                                                                  << QString(kExchangeBusName));
-                return queued.arguments().value(0).toStringList().contains(secondBus.baseService());
-            },
-            test::kServiceStartMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QueuedOwners().contains(secondBus.baseService()); },
+                                    test::kServiceStartMs));
         EXPECT_TRUE(prompts.messages.empty());
         EXPECT_EQ(test::CallExchange("Request", RequestArgs("Alpha")).output, "('    1.50',)");
 
