@@ -6,6 +6,7 @@
 #include "StartupReading.h"
 #include "TrackerAdaptor.h"
 #include "core/PunchCommands.h"
+#include "platform/ProgramStyle.h"
 #include "platform/Settings.h"
 #include "commands/FileMessages.h"
 
@@ -49,6 +50,7 @@ bool CMainApp::InitInstance(StartupReading& reading)
     // file. The saved database is read while the window is made; it is
     // taken, and its messages shown, at step 4 as ever.
     const std::string& path = reading.DatabasePath();
+    UseProgramStyle();
 
     // 1. The frame window with its stored size.
     m_pMainWindow = std::make_unique<CMainWindow>(m_desktop, *this);

@@ -13,6 +13,7 @@
 #include "app/StartupReading.h"
 #include "core/DatabaseFile.h"
 #include "platform/FontConfigLoad.h"
+#include "platform/ProgramStyle.h"
 #include "platform/QtDesktop.h"
 #include "platform/Settings.h"
 #include "resources/ResourceIds.h"
@@ -166,6 +167,7 @@ int RunChild(const char* mode, int paintedFd, int argc, char** argv)
     }
     if (std::strcmp(mode, kChildHourbookFirstPaint) == 0) {
         // The start-up's own first steps, up to the first paint.
+        UseProgramStyle();
         QtDesktop desktop;
         CMainApp app(desktop);
         CMainWindow window(desktop, app);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 
 namespace hb {
 namespace {
@@ -44,7 +45,14 @@ QIcon ProgramIcon()
 QPixmap PunchIcon(int id)
 {
     const QString picture = PunchPicture(id);
-    return picture.isEmpty() ? QPixmap() : QPixmap(kRenderedRoot + kPaintedSize + picture);
+    if (picture.isEmpty())
+        return QPixmap();
+    // Read as PNG by name: told nothing, the reader would load every image
+    // format plugin first to ask whether one reads it, in the window's first
+    // paint.
+    QImageReader reader(kRenderedRoot + kPaintedSize + picture, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 QIcon PunchLookIcon(int id)

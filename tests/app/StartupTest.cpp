@@ -2,6 +2,7 @@
 
 #include "app/CommentsBox.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/ImageFormatPlugins.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -113,6 +114,19 @@ TEST_F(StartupTest, SavedDatabaseIsOpenedListedAndShown)
     Window().repaint();
     QCoreApplication::processEvents();
     EXPECT_EQ(passed.count(), 1) << "only the first paint";
+}
+
+TEST_F(StartupTest, MakingTheWindowLoadsNoImageFormatPlugin)
+{
+    if (test::ImageFormatPluginsLoaded())
+        GTEST_SKIP() << "an earlier test of this process loaded them";
+    WriteDatabaseFileSetting(WriteDatabase({"alpha"}, "alpha", true));
+    Start();
+    EXPECT_FALSE(test::ImageFormatPluginsLoaded()) << "the window and its menu bar are made";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Window().windowIcon().isNull());
+    EXPECT_TRUE(test::ImageFormatPluginsLoaded()) << "the program's icon loads them";
 }
 
 TEST_F(StartupTest, SettingsThatAlreadySaySoAreNotWrittenAgain)

@@ -8,6 +8,7 @@
 #include "platform/Icons.h"
 #include "platform/QtDesktop.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/ImageFormatPlugins.h"
 #include "tests/support/QtTestApplication.h"
 
 #include <QApplication>
@@ -355,6 +356,18 @@ TEST_F(QtDesktopTest, PicturesAndHelpPagesAreCompiledIn)
     help.ShowContext(kHelpIndex);
     EXPECT_EQ(help.source(), QUrl(QStringLiteral("qrc:/help/index.html")));
     EXPECT_TRUE(help.toPlainText().contains(QStringLiteral("Using Hourbook")));
+}
+
+TEST_F(QtDesktopTest, ThePunchIconIsReadWithoutTheImageFormatPlugins)
+{
+    // The window paints it in its first paint; the plugins come later, with
+    // the program's icon and the tray's.
+    if (test::ImageFormatPluginsLoaded())
+        GTEST_SKIP() << "an earlier test of this process loaded them";
+    const QImage painted = PunchIcon(kIconPunchedIn).toImage();
+    EXPECT_FALSE(test::ImageFormatPluginsLoaded());
+    EXPECT_EQ(painted, PunchLookIcon(kIconPunchedIn).pixmap(32).toImage()) << "the same picture as the tray's";
+    EXPECT_TRUE(test::ImageFormatPluginsLoaded()) << "the icons read by Qt's icon engine load them";
 }
 
 TEST_F(QtDesktopTest, PicturesComeAtEverySizeOfTheIconTheme)
