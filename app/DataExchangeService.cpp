@@ -52,15 +52,12 @@ void DataExchangeService::RequestName(MessageSink& messages)
     QDBusMessage request =
         QDBusMessage::createMethodCall(kBusDaemon, kBusDaemonPath, kBusDaemon, QStringLiteral("RequestName"));
     request << QString::fromLatin1(kExchangeBusName) << kAllowReplacement;
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(request), this);
-    m_nameRequest = watcher;
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, &messages] {
-        watcher->deleteLater();
-        if (watcher != m_nameRequest)
-            return;
+    m_nameRequest = new QDBusPendingCallWatcher(m_bus.asyncCall(request), this);
+    connect(m_nameRequest, &QDBusPendingCallWatcher::finished, this, [this, &messages] {
+        const QDBusPendingReply<uint> reply = *m_nameRequest;
+        m_nameRequest->deleteLater();
         m_nameRequest = nullptr;
         // Owning the name or waiting in its queue both count as started.
-        const QDBusPendingReply<uint> reply = *watcher;
         if (reply.isError() || reply.value() == kNameExists)
             Withdraw(messages);
     });
@@ -78,6 +75,8 @@ void DataExchangeService::Stop()
     if (!m_started)
         return;
     m_started = false;
+    // An answer still to come no longer counts.
+    delete m_nameRequest;
     m_nameRequest = nullptr;
     if (QDBusConnectionInterface* busInterface = m_bus.interface())
         busInterface->unregisterService(kExchangeBusName);

@@ -83,7 +83,7 @@ private:
     DatabaseSource m_database;
     QDBusConnection m_bus;
     bool m_started = false;
-    // The name request whose answer counts: none once stopped.
+    // The name request while its answer is to come.
     QDBusPendingCallWatcher* m_nameRequest = nullptr;
 };
 

@@ -85,9 +85,9 @@ public:
     // "Comments?" box click.
     void ToggleComments();
 
-    // What the client area asks for. The first paint brings the program's
-    // icon after it, as decoding its pictures at every size is no part of
-    // that paint.
+    // What the client area asks for. The first paint brings firstPaintPassed
+    // after it, with the program's icon: decoding its pictures at every size
+    // is no part of that paint.
     void Paint(QPainter& painter);
     void OnClientResized(int clientWidth, int clientHeight);
 

@@ -1,7 +1,5 @@
 #include "platform/DeferredIconEngine.h"
 
-#include <QPainter>
-
 namespace hb {
 
 DeferredIconEngine::DeferredIconEngine(Maker maker) : m_made(std::make_shared<Made>(Made{std::move(maker), {}})) {}

@@ -76,19 +76,19 @@ TEST(BlockPoolTest, AThreadsFreeBlocksOutliveIt)
     GiveBlocks(taken);
 }
 
-// The sessions of a project and the links of their list come from pools;
-// a whole project built on one thread is released on another.
+// The sessions of a project, their texts and the links of their list come
+// from pools; a whole project built on one thread is released on another.
 TEST(BlockPoolTest, ProjectBuiltOnOneThreadIsReleasedOnAnother)
 {
     auto project = std::make_unique<CProject>("Made elsewhere");
     std::thread([&] {
         for (int i = 0; i < kBlocks; ++i)
-            project->AddSessionAtFront(std::make_unique<CSession>("A description long enough for the heap " +
+            project->AddSessionAtFront(std::make_unique<CSession>("A description longer than sixteen bytes " +
                                                                   std::to_string(i)));
     }).join();
     ASSERT_EQ(project->m_sessions.size(), static_cast<std::size_t>(kBlocks));
     EXPECT_EQ(project->m_sessions.front()->m_description,
-              "A description long enough for the heap " + std::to_string(kBlocks - 1));
+              "A description longer than sixteen bytes " + std::to_string(kBlocks - 1));
     project.reset();
 }
 
