@@ -1,8 +1,10 @@
-// The dump of the full-size database printed through Qt's printer into a PDF.
+// The dump of the full-size database printed into a PDF file: through the
+// device the program prints PDF files with (cairo), and through Qt's printer.
 
 #include "FullSizeDatabase.h"
 #include "CountingSink.h"
 
+#include "platform/PrintDeviceFor.h"
 #include "platform/QtPrintDevice.h"
 #include "reports/PrintReports.h"
 
@@ -16,7 +18,14 @@
 namespace hb {
 namespace {
 
-void PrintedDumpToPdf(benchmark::State& state)
+using MakeDevice = std::unique_ptr<PrintDevice> (*)(std::unique_ptr<QPrinter>);
+
+std::unique_ptr<PrintDevice> QtPrinter(std::unique_ptr<QPrinter> printer)
+{
+    return std::make_unique<QtPrintDevice>(std::move(printer));
+}
+
+void PrintedDumpToPdf(benchmark::State& state, MakeDevice makeDevice)
 {
     const std::unique_ptr<CDatabase> db = bench::MakeFullSizeDatabase();
     const std::string pdf = (std::filesystem::temp_directory_path() / "hourbook-print-bench.pdf").string();
@@ -26,13 +35,14 @@ void PrintedDumpToPdf(benchmark::State& state)
         auto printer = std::make_unique<QPrinter>();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(QString::fromStdString(pdf));
-        QtPrintDevice device(std::move(printer));
-        PrintReportKind(ReportKind::Dump, *db, device, messages);
+        const std::unique_ptr<PrintDevice> device = makeDevice(std::move(printer));
+        PrintReportKind(ReportKind::Dump, *db, *device, messages);
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pdf));
     std::filesystem::remove(pdf);
 }
-BENCHMARK(PrintedDumpToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(PrintedDumpToPdf, Program, &PrintDeviceFor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(PrintedDumpToPdf, QtPrinter, &QtPrinter)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 } // namespace hb

@@ -6,7 +6,7 @@
 #include "platform/HelpWindow.h"
 #include "platform/MessageCaption.h"
 #include "platform/OwnerModality.h"
-#include "platform/QtPrintDevice.h"
+#include "platform/PrintDeviceFor.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -241,7 +241,7 @@ PrinterChoice QtDesktop::ChoosePrinter(const PrintChooserOptions& options)
         return {};
     if (!printer->isValid())
         return {nullptr, true};
-    return {std::make_unique<QtPrintDevice>(std::move(printer)), false};
+    return {PrintDeviceFor(std::move(printer)), false};
 }
 
 bool QtDesktop::OpenInViewer(const std::string& path)

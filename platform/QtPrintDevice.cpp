@@ -4,17 +4,39 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPrinter>
 
+#include <optional>
+#include <vector>
+
 namespace hb {
+
+namespace {
+
+std::optional<PrintGlyphs::FontGlyph> GlyphIn(const QRawFont& font, char16_t c)
+{
+    const QChar ch(c);
+    quint32 index = 0;
+    int count = 1;
+    QPointF advance;
+    if (!font.glyphIndexesForChars(&ch, 1, &index, &count) || count != 1 ||
+        !font.advancesForGlyphIndexes(&index, &advance, 1))
+        return std::nullopt;
+    return PrintGlyphs::FontGlyph{index, advance.x()};
+}
+
+} // namespace
 
 QtPrintDevice::QtPrintDevice(std::unique_ptr<QPrinter> printer)
     : m_printer(std::move(printer))
     // The page model lines columns up with spaces and measures every column in
     // widths of "M", which holds only in a fixed-pitch font.
     , m_font(QFontDatabase::systemFont(QFontDatabase::FixedFont), m_printer.get())
+    , m_rawFont(QRawFont::fromFont(m_font))
     , m_ascent(QFontMetrics(m_font, m_printer.get()).ascent())
-    , m_glyphs(m_font, QFontMetrics(m_font, m_printer.get()).horizontalAdvance(QLatin1Char('M')))
+    , m_glyphs([font = m_rawFont](char16_t c) { return GlyphIn(font, c); },
+               QFontMetrics(m_font, m_printer.get()).horizontalAdvance(QLatin1Char('M')))
 {
 }
 
@@ -47,7 +69,7 @@ void QtPrintDevice::StartPage()
     if (!Drawing())
         return;
     if (!m_onFirstPage) {
-        m_glyphs.Draw(m_painter);
+        DrawGlyphs();
         m_printer->newPage();
     }
     m_onFirstPage = false;
@@ -57,7 +79,7 @@ void QtPrintDevice::EndPage()
 {
     if (!Drawing())
         return;
-    m_glyphs.Draw(m_painter);
+    DrawGlyphs();
     if (!m_abortProc || m_abortProc())
         return;
     m_aborted = true;
@@ -67,9 +89,29 @@ void QtPrintDevice::EndPage()
 void QtPrintDevice::EndDoc()
 {
     if (Drawing())
-        m_glyphs.Draw(m_painter);
+        DrawGlyphs();
     if (m_painter.isActive())
         m_painter.end();
+}
+
+void QtPrintDevice::DrawGlyphs()
+{
+    const std::vector<PrintGlyphs::Placed>& gathered = m_glyphs.Gathered();
+    if (gathered.empty())
+        return;
+    std::vector<quint32> indexes;
+    std::vector<QPointF> positions;
+    indexes.reserve(gathered.size());
+    positions.reserve(gathered.size());
+    for (const PrintGlyphs::Placed& glyph : gathered) {
+        indexes.push_back(glyph.index);
+        positions.emplace_back(glyph.x, glyph.y);
+    }
+    QGlyphRun run;
+    run.setRawFont(m_rawFont);
+    run.setRawData(indexes.data(), positions.data(), static_cast<int>(indexes.size()));
+    m_painter.drawGlyphRun(QPointF(0, 0), run);
+    m_glyphs.Forget();
 }
 
 void QtPrintDevice::SetTextAlign(TextAlignment align)
@@ -87,7 +129,7 @@ void QtPrintDevice::TextOut(int x, int y, const std::string& text)
         return;
     }
     // Shaped text goes on the page after the lines gathered before it.
-    m_glyphs.Draw(m_painter);
+    DrawGlyphs();
     const QFontMetrics metrics(m_font, m_printer.get());
     const int left = m_align == TextAlignment::Right ? x - metrics.horizontalAdvance(shown) : x;
     m_painter.drawText(QPoint(left, y + m_ascent), shown);
@@ -101,7 +143,7 @@ void QtPrintDevice::MoveTo(int x, int y)
 void QtPrintDevice::LineTo(int x, int y)
 {
     if (Drawing()) {
-        m_glyphs.Draw(m_painter);
+        DrawGlyphs();
         m_painter.drawLine(m_position, QPoint(x, y));
     }
     m_position = QPoint(x, y);

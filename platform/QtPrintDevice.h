@@ -1,14 +1,16 @@
 #pragma once
 // The page device of a printer chosen in the print dialog: printed reports
-// draw on it in the desktop's fixed-pitch font, Qt's painter puts it on paper
-// (or into a PDF file).
+// draw on it in the desktop's fixed-pitch font, Qt's painter puts it on paper.
+// It can print into a PDF file too, but the program prints those through
+// CairoPdfDevice, which writes them faster.
 
 #include "platform/PrintDevice.h"
-#include "platform/QtPrintGlyphs.h"
+#include "platform/PrintGlyphs.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPoint>
+#include <QRawFont>
 
 #include <memory>
 
@@ -41,14 +43,17 @@ public:
 
 private:
     bool Drawing() const { return m_painter.isActive() && !m_aborted; }
+    // Draws the gathered lines as one glyph run.
+    void DrawGlyphs();
 
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
     QFont m_font;
+    QRawFont m_rawFont;
     int m_ascent;
     // Text that needs no shaping, gathered until the page ends or something
     // else is drawn.
-    QtPrintGlyphs m_glyphs;
+    PrintGlyphs m_glyphs;
     std::function<bool()> m_abortProc;
     TextAlignment m_align = TextAlignment::Left;
     QPoint m_position;

@@ -1,9 +1,11 @@
-// Real prints: reports drawn through Qt's printer into PDF files and read back
-// with pdftotext, which lays the text out in character columns.
+// Real prints: reports drawn through Qt's printer and through the cairo
+// device into PDF files and read back with pdftotext, which lays the text out
+// in character columns.
 
 #include "reports/PrintReports.h"
 
 #include "ReportFixture.h"
+#include "platform/CairoPdfDevice.h"
 #include "platform/QtPrintDevice.h"
 #include "reports/TextReports.h"
 #include "tests/core/ScriptedPrompts.h"
@@ -15,10 +17,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -28,9 +32,11 @@ namespace {
 
 using test::Local;
 
-std::string PdfText(const std::string& pdf)
+// What a poppler tool prints about a PDF file: pdfinfo, or pdftotext with its
+// text sent to the output.
+std::string PdfTool(const std::string& tool, const std::string& pdf)
 {
-    const std::string command = "pdftotext -layout '" + pdf + "' -";
+    const std::string command = tool + " '" + pdf + (tool.rfind("pdftotext", 0) == 0 ? "' -" : "'");
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::string text;
     if (!pipe)
@@ -41,6 +47,8 @@ std::string PdfText(const std::string& pdf)
         text.append(buffer, n);
     return text;
 }
+
+std::string PdfText(const std::string& pdf) { return PdfTool("pdftotext -layout", pdf); }
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -138,6 +146,27 @@ std::unique_ptr<CDatabase> MakeColumnsDatabase()
     return db;
 }
 
+// The two devices a report is printed into a PDF file through.
+struct PdfDevice {
+    const char* name;
+    std::function<void(const std::string& pdf, const std::function<void(PrintDevice&)>& print)> print;
+};
+
+const PdfDevice kQtPrinter{"Qt", [](const std::string& pdf, const std::function<void(PrintDevice&)>& print) {
+                               auto printer = std::make_unique<QPrinter>();
+                               printer->setOutputFormat(QPrinter::PdfFormat);
+                               printer->setOutputFileName(QString::fromStdString(pdf));
+                               QtPrintDevice device(std::move(printer));
+                               print(device);
+                           }};
+const PdfDevice kCairo{"Cairo", [](const std::string& pdf, const std::function<void(PrintDevice&)>& print) {
+                           QPrinter printer;
+                           printer.setOutputFormat(QPrinter::PdfFormat);
+                           printer.setOutputFileName(QString::fromStdString(pdf));
+                           CairoPdfDevice device(printer);
+                           print(device);
+                       }};
+
 class PdfPrintTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { test::EnsureQtApplication(); }
@@ -145,19 +174,19 @@ protected:
     void SetUp() override { std::filesystem::create_directories(folder); }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    // The report printed into a PDF file, as pdftotext lays it out.
-    std::string Printed(ReportKind kind, CDatabase& db)
+    // The report printed into a PDF file through the device, with the
+    // resolution of the printer the print dialog gives.
+    std::string PrintedFile(const PdfDevice& device, ReportKind kind, CDatabase& db)
     {
-        const std::string pdf = (folder / "report.pdf").string();
-        {
-            // The resolution of the printer the print dialog gives.
-            auto printer = std::make_unique<QPrinter>();
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(QString::fromStdString(pdf));
-            QtPrintDevice device(std::move(printer));
-            EXPECT_TRUE(PrintReportKind(kind, db, device, prompts));
-        }
-        return PdfText(pdf);
+        const std::string pdf = (folder / (std::string(device.name) + ".pdf")).string();
+        device.print(pdf, [&](PrintDevice& on) { EXPECT_TRUE(PrintReportKind(kind, db, on, prompts)); });
+        return pdf;
+    }
+
+    // The same, as pdftotext lays it out.
+    std::string Printed(const PdfDevice& device, ReportKind kind, CDatabase& db)
+    {
+        return PdfText(PrintedFile(device, kind, db));
     }
 
     std::string Written(ReportKind kind, CDatabase& db)
@@ -173,10 +202,12 @@ protected:
     test::ScriptedPrompts prompts;
 };
 
-TEST_F(PdfPrintTest, DumpReadsBack)
+class PdfDumpTest : public PdfPrintTest, public ::testing::WithParamInterface<PdfDevice> {};
+
+TEST_P(PdfDumpTest, ReadsBack)
 {
     auto db = test::MakeOfficeDatabase();
-    const std::string text = Printed(ReportKind::Dump, *db);
+    const std::string text = Printed(GetParam(), ReportKind::Dump, *db);
     EXPECT_TRUE(prompts.messages.empty());
     // pdftotext lays words out with its own spacing: compare with single spaces.
     std::string squeezed;
@@ -190,6 +221,62 @@ TEST_F(PdfPrintTest, DumpReadsBack)
     }
 }
 
+std::string DeviceName(const ::testing::TestParamInfo<PdfDevice>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Devices, PdfDumpTest, ::testing::Values(kQtPrinter, kCairo), DeviceName);
+
+// A PDF file written by cairo has the sheet and the lines that Qt's printer
+// gives it: the same margins, line positions and font size. Each line starts
+// in one place; shaped text within a line may differ, as each library
+// expands a tab its own way. A tenth of a point allows for the rounding of
+// the positions cairo writes.
+TEST_F(PdfPrintTest, CairoPrintsWhereQtsPrinterPrints)
+{
+    auto db = test::MakeOfficeDatabase();
+    const std::string qt = PrintedFile(kQtPrinter, ReportKind::Dump, *db);
+    const std::string cairo = PrintedFile(kCairo, ReportKind::Dump, *db);
+    const std::regex size(R"(Page size: +([\d.]+) x ([\d.]+) pts)");
+    std::smatch qtSize;
+    std::smatch cairoSize;
+    const std::string qtInfo = PdfTool("pdfinfo", qt);
+    const std::string cairoInfo = PdfTool("pdfinfo", cairo);
+    ASSERT_TRUE(std::regex_search(qtInfo, qtSize, size)) << qtInfo;
+    ASSERT_TRUE(std::regex_search(cairoInfo, cairoSize, size)) << cairoInfo;
+    EXPECT_NEAR(std::stod(cairoSize.str(1)), std::stod(qtSize.str(1)), 0.5);
+    EXPECT_NEAR(std::stod(cairoSize.str(2)), std::stod(qtSize.str(2)), 0.5);
+
+    // The first word of each line as pdftotext -bbox gives it: its text, its
+    // left edge and its baseline (halfway down its box), in page order.
+    struct FirstWord {
+        std::string text;
+        double left;
+        double middle;
+    };
+    const auto firstWords = [](const std::string& pdf) {
+        static const std::regex word(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re");
+        const std::string boxes = PdfTool("pdftotext -bbox", pdf);
+        std::vector<FirstWord> found;
+        double lastTop = -1;
+        for (std::sregex_iterator it(boxes.begin(), boxes.end(), word), end; it != end; ++it) {
+            const double top = std::stod((*it).str(2));
+            if (top != lastTop)
+                found.push_back({(*it).str(4), std::stod((*it).str(1)), (top + std::stod((*it).str(3))) / 2});
+            lastTop = top;
+        }
+        return found;
+    };
+    const std::vector<FirstWord> qtLines = firstWords(qt);
+    const std::vector<FirstWord> cairoLines = firstWords(cairo);
+    ASSERT_EQ(cairoLines.size(), qtLines.size());
+    ASSERT_FALSE(qtLines.empty());
+    for (std::size_t i = 0; i < qtLines.size(); ++i) {
+        EXPECT_EQ(cairoLines[i].text, qtLines[i].text);
+        EXPECT_NEAR(cairoLines[i].left, qtLines[i].left, 0.1) << qtLines[i].text;
+        EXPECT_NEAR(cairoLines[i].middle, qtLines[i].middle, 0.1) << qtLines[i].text;
+    }
+}
+
 // On paper the aggregate and daily reports line their columns up with spaces:
 // read back in character columns they show the rows of the text file, the
 // names in the column of the page model (3 or 0 widths of "M"), every number
@@ -200,13 +287,15 @@ struct ColumnsCase {
     int nameColumn;
 };
 
-class PdfColumnsTest : public PdfPrintTest, public ::testing::WithParamInterface<ColumnsCase> {};
+class PdfColumnsTest : public PdfPrintTest,
+                       public ::testing::WithParamInterface<std::tuple<PdfDevice, ColumnsCase>> {};
 
 TEST_P(PdfColumnsTest, KeepTheColumnsOfTheTextFile)
 {
+    const auto& [device, report] = GetParam();
     auto db = MakeColumnsDatabase();
-    const std::string file = Written(GetParam().kind, *db);
-    const std::string paper = Printed(GetParam().kind, *db);
+    const std::string file = Written(report.kind, *db);
+    const std::string paper = Printed(device, report.kind, *db);
     EXPECT_TRUE(prompts.messages.empty());
 
     const std::vector<HoursRow> fileRows = FileRows(file);
@@ -218,7 +307,7 @@ TEST_P(PdfColumnsTest, KeepTheColumnsOfTheTextFile)
         if (!total) {
             EXPECT_EQ(paperRows[i].label, fileRows[i].label) << paper;
         }
-        EXPECT_EQ(paperRows[i].labelColumn, total ? 0 : GetParam().nameColumn) << paperRows[i].label << "\n" << paper;
+        EXPECT_EQ(paperRows[i].labelColumn, total ? 0 : report.nameColumn) << paperRows[i].label << "\n" << paper;
         EXPECT_EQ(paperRows[i].hours, fileRows[i].hours) << paperRows[i].label;
         EXPECT_EQ(paperRows[i].hoursEnd, paperRows[0].hoursEnd) << paperRows[i].label << "\n" << paper;
     }
@@ -229,11 +318,15 @@ TEST_P(PdfColumnsTest, KeepTheColumnsOfTheTextFile)
         EXPECT_EQ(to, from) << paper;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<ColumnsCase>& info) { return info.param.name; }
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<PdfDevice, ColumnsCase>>& info)
+{
+    return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+}
 
 INSTANTIATE_TEST_SUITE_P(Reports, PdfColumnsTest,
-                         ::testing::Values(ColumnsCase{ReportKind::Aggregate, "Aggregate", 3},
-                                           ColumnsCase{ReportKind::Daily, "Daily", 0}),
+                         ::testing::Combine(::testing::Values(kQtPrinter, kCairo),
+                                            ::testing::Values(ColumnsCase{ReportKind::Aggregate, "Aggregate", 3},
+                                                              ColumnsCase{ReportKind::Daily, "Daily", 0})),
                          CaseName);
 
 } // namespace

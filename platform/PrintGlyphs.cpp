@@ -1,10 +1,9 @@
-#include "platform/QtPrintGlyphs.h"
+#include "platform/PrintGlyphs.h"
 
-#include <QGlyphRun>
-#include <QPainter>
-#include <QString>
+#include <QChar>
 
 #include <cmath>
+#include <utility>
 
 namespace hb {
 
@@ -48,35 +47,28 @@ bool StandsAlone(QChar c)
 
 } // namespace
 
-QtPrintGlyphs::QtPrintGlyphs(const QFont& font, int cell) : m_font(QRawFont::fromFont(font)), m_cell(cell)
+PrintGlyphs::PrintGlyphs(GlyphOf glyphOf, int cell, Spaces spaces)
+    : m_glyphOf(std::move(glyphOf)), m_cell(cell), m_spaces(spaces)
 {
     // Without "M" every character is left to shaped text.
-    const QChar m(u'M');
-    quint32 index = 0;
-    int count = 1;
-    QPointF advance;
-    if (m_font.glyphIndexesForChars(&m, 1, &index, &count) && count == 1 && index != 0 &&
-        m_font.advancesForGlyphIndexes(&index, &advance, 1))
-        m_cellAdvance = advance.x();
+    if (const std::optional<FontGlyph> m = m_glyphOf(u'M'))
+        m_cellAdvance = m->advance;
 }
 
-QtPrintGlyphs::Glyph QtPrintGlyphs::Find(char16_t c) const
+PrintGlyphs::Glyph PrintGlyphs::Find(char16_t c) const
 {
-    const QChar ch(c);
-    quint32 index = 0;
-    int count = 1;
-    if (!StandsAlone(ch) || !m_font.glyphIndexesForChars(&ch, 1, &index, &count) || count != 1 || index == 0)
+    if (m_cellAdvance <= 0 || !StandsAlone(QChar(c)))
         return {Glyph::Kind::Shaped, 0, 0};
-    QPointF advance;
-    if (m_cellAdvance <= 0 || !m_font.advancesForGlyphIndexes(&index, &advance, 1))
+    const std::optional<FontGlyph> found = m_glyphOf(c);
+    if (!found || found->index == 0)
         return {Glyph::Kind::Shaped, 0, 0};
-    const int cells = static_cast<int>(std::lround(advance.x() / m_cellAdvance));
+    const int cells = static_cast<int>(std::lround(found->advance / m_cellAdvance));
     if (cells < 1)
         return {Glyph::Kind::Shaped, 0, 0};
-    return {c == u' ' ? Glyph::Kind::Blank : Glyph::Kind::Drawn, index, cells * m_cell};
+    return {c == u' ' ? Glyph::Kind::Blank : Glyph::Kind::Drawn, found->index, cells * m_cell};
 }
 
-const QtPrintGlyphs::Glyph& QtPrintGlyphs::Lookup(char16_t c)
+const PrintGlyphs::Glyph& PrintGlyphs::Lookup(char16_t c)
 {
     Glyph& glyph = c < m_latin1.size() ? m_latin1[c] : m_others[c];
     if (glyph.kind == Glyph::Kind::Unknown)
@@ -84,7 +76,7 @@ const QtPrintGlyphs::Glyph& QtPrintGlyphs::Lookup(char16_t c)
     return glyph;
 }
 
-bool QtPrintGlyphs::Prepare(const QString& text)
+bool PrintGlyphs::Prepare(QStringView text)
 {
     m_line.clear();
     m_width = 0;
@@ -98,28 +90,13 @@ bool QtPrintGlyphs::Prepare(const QString& text)
     return true;
 }
 
-void QtPrintGlyphs::Place(int x, int y)
+void PrintGlyphs::Place(int x, int y)
 {
     for (const Glyph* glyph : m_line) {
-        // A space moves on without a glyph of its own: it draws nothing.
-        if (glyph->kind == Glyph::Kind::Drawn) {
-            m_indexes.push_back(glyph->index);
-            m_positions.emplace_back(x, y);
-        }
+        if (glyph->kind == Glyph::Kind::Drawn || m_spaces == Spaces::Placed)
+            m_gathered.push_back({glyph->index, x, y});
         x += glyph->advance;
     }
-}
-
-void QtPrintGlyphs::Draw(QPainter& painter)
-{
-    if (m_indexes.empty())
-        return;
-    QGlyphRun run;
-    run.setRawFont(m_font);
-    run.setRawData(m_indexes.data(), m_positions.data(), static_cast<int>(m_indexes.size()));
-    painter.drawGlyphRun(QPointF(0, 0), run);
-    m_indexes.clear();
-    m_positions.clear();
 }
 
 } // namespace hb

@@ -1,9 +1,9 @@
 #pragma once
-// Lines of text in the print device's fixed-pitch font put on the page as
+// Lines of text in a print device's fixed-pitch font put on the page as
 // glyphs, without shaping: a report prints thousands of lines of the same few
 // characters, and each character's glyph is looked up once. The lines are
-// gathered and drawn as one glyph run, so that the printer gets one text
-// object for many lines.
+// gathered until the device draws them as one run, so that the printer gets
+// one text object for many lines.
 //
 // Every character takes a whole number of cells as wide as the page model's
 // "M" (one, or two for a double-width character), so that a column of the
@@ -14,49 +14,65 @@
 // character, a combining mark, right-to-left script, or one outside the basic
 // plane) is left to the caller, which draws it as shaped text.
 
-#include <QFont>
-#include <QPointF>
-#include <QRawFont>
-#include <QtGlobal>
+#include <QStringView>
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
-class QPainter;
-class QString;
-
 namespace hb {
 
-class QtPrintGlyphs {
+class PrintGlyphs {
 public:
-    // The font with the resolution of the printer it is drawn on, and the
-    // width of "M" in it as the page model counts it.
-    QtPrintGlyphs(const QFont& font, int cell);
+    struct FontGlyph {
+        std::uint32_t index = 0;
+        double advance = 0; // in the font's own units, whatever they are
+    };
+    // The glyph the font draws for a character on its own; none when the font lacks it.
+    using GlyphOf = std::function<std::optional<FontGlyph>(char16_t)>;
+
+    struct Placed {
+        std::uint32_t index;
+        int x; // the glyph's origin: its left edge on the baseline
+        int y;
+    };
+
+    // Whether spaces are placed as glyphs: a device that writes a line's
+    // glyphs as one string when each one follows the last needs them; others
+    // skip them, as a space draws nothing.
+    enum class Spaces { Skipped, Placed };
+
+    // The font's glyphs, and the width of "M" as the page model counts it.
+    PrintGlyphs(GlyphOf glyphOf, int cell, Spaces spaces = Spaces::Skipped);
 
     // Looks the glyphs of the text up for Place; false when the text needs shaping.
-    bool Prepare(const QString& text);
+    bool Prepare(QStringView text);
     // The advance of the prepared text: its cells times the width of "M".
     int Width() const { return m_width; }
     // Adds the prepared text with its left edge at x and its baseline at y.
     void Place(int x, int y);
 
-    // Draws the gathered lines and forgets them.
-    void Draw(QPainter& painter);
+    // The glyphs placed since the last Forget.
+    const std::vector<Placed>& Gathered() const { return m_gathered; }
+    void Forget() { m_gathered.clear(); }
 
 private:
     struct Glyph {
         enum class Kind : unsigned char { Unknown, Shaped, Blank, Drawn };
         Kind kind = Kind::Unknown;
-        quint32 index = 0;
+        std::uint32_t index = 0;
         int advance = 0;
     };
     const Glyph& Lookup(char16_t c);
     Glyph Find(char16_t c) const;
 
-    QRawFont m_font;
+    GlyphOf m_glyphOf;
     int m_cell;
-    qreal m_cellAdvance = 0; // the advance of "M" in the font
+    Spaces m_spaces;
+    double m_cellAdvance = 0; // the advance of "M" in the font
     std::array<Glyph, 256> m_latin1{};
     std::unordered_map<char16_t, Glyph> m_others;
 
@@ -64,9 +80,7 @@ private:
     std::vector<const Glyph*> m_line;
     int m_width = 0;
 
-    // Gathered for the next run: glyph indexes and their baseline positions.
-    std::vector<quint32> m_indexes;
-    std::vector<QPointF> m_positions;
+    std::vector<Placed> m_gathered;
 };
 
 } // namespace hb
