@@ -146,8 +146,9 @@ CairoPdfDevice::CairoPdfDevice(const QPrinter& printer)
     if (cairo_scaled_font_t* font = ScaledFontOf(m_font.get())) {
         cairo_font_extents_t extents;
         cairo_scaled_font_extents(font, &extents);
+        // Each in whole device units, as Qt's printer measures them.
         m_ascent = static_cast<int>(std::lround(extents.ascent));
-        m_lineHeight = static_cast<int>(std::lround(extents.ascent + extents.descent));
+        m_lineHeight = m_ascent + static_cast<int>(std::lround(extents.descent));
     }
 }
 

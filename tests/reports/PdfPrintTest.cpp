@@ -149,22 +149,14 @@ std::unique_ptr<CDatabase> MakeColumnsDatabase()
 // The two devices a report is printed into a PDF file through.
 struct PdfDevice {
     const char* name;
-    std::function<void(const std::string& pdf, const std::function<void(PrintDevice&)>& print)> print;
+    std::function<std::unique_ptr<PrintDevice>(std::unique_ptr<QPrinter>)> make;
 };
 
-const PdfDevice kQtPrinter{"Qt", [](const std::string& pdf, const std::function<void(PrintDevice&)>& print) {
-                               auto printer = std::make_unique<QPrinter>();
-                               printer->setOutputFormat(QPrinter::PdfFormat);
-                               printer->setOutputFileName(QString::fromStdString(pdf));
-                               QtPrintDevice device(std::move(printer));
-                               print(device);
+const PdfDevice kQtPrinter{"Qt", [](std::unique_ptr<QPrinter> printer) -> std::unique_ptr<PrintDevice> {
+                               return std::make_unique<QtPrintDevice>(std::move(printer));
                            }};
-const PdfDevice kCairo{"Cairo", [](const std::string& pdf, const std::function<void(PrintDevice&)>& print) {
-                           QPrinter printer;
-                           printer.setOutputFormat(QPrinter::PdfFormat);
-                           printer.setOutputFileName(QString::fromStdString(pdf));
-                           CairoPdfDevice device(printer);
-                           print(device);
+const PdfDevice kCairo{"Cairo", [](std::unique_ptr<QPrinter> printer) -> std::unique_ptr<PrintDevice> {
+                           return std::make_unique<CairoPdfDevice>(*printer);
                        }};
 
 class PdfPrintTest : public ::testing::Test {
@@ -175,11 +167,17 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     // The report printed into a PDF file through the device, with the
-    // resolution of the printer the print dialog gives.
-    std::string PrintedFile(const PdfDevice& device, ReportKind kind, CDatabase& db)
+    // resolution of the printer the print dialog gives and the page the
+    // setting up gives it.
+    std::string PrintedFile(const PdfDevice& device, ReportKind kind, CDatabase& db,
+                            const std::function<void(QPrinter&)>& setUp = [](QPrinter&) {})
     {
         const std::string pdf = (folder / (std::string(device.name) + ".pdf")).string();
-        device.print(pdf, [&](PrintDevice& on) { EXPECT_TRUE(PrintReportKind(kind, db, on, prompts)); });
+        auto printer = std::make_unique<QPrinter>();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(pdf));
+        setUp(*printer);
+        EXPECT_TRUE(PrintReportKind(kind, db, *device.make(std::move(printer)), prompts));
         return pdf;
     }
 
@@ -226,15 +224,22 @@ std::string DeviceName(const ::testing::TestParamInfo<PdfDevice>& info) { return
 INSTANTIATE_TEST_SUITE_P(Devices, PdfDumpTest, ::testing::Values(kQtPrinter, kCairo), DeviceName);
 
 // A PDF file written by cairo has the sheet and the lines that Qt's printer
-// gives it: the same margins, line positions and font size. Each line starts
-// in one place; shaped text within a line may differ, as each library
-// expands a tab its own way. A tenth of a point allows for the rounding of
-// the positions cairo writes.
-TEST_F(PdfPrintTest, CairoPrintsWhereQtsPrinterPrints)
+// gives it, on the page the print dialog set: the same margins, line
+// positions and font size. Each line starts in one place; shaped text within
+// a line may differ, as each library expands a tab its own way. A tenth of a
+// point allows for the rounding of the positions cairo writes.
+struct PageCase {
+    const char* name;
+    std::function<void(QPrinter&)> setUp;
+};
+
+class PdfPageTest : public PdfPrintTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(PdfPageTest, CairoPrintsWhereQtsPrinterPrints)
 {
     auto db = test::MakeOfficeDatabase();
-    const std::string qt = PrintedFile(kQtPrinter, ReportKind::Dump, *db);
-    const std::string cairo = PrintedFile(kCairo, ReportKind::Dump, *db);
+    const std::string qt = PrintedFile(kQtPrinter, ReportKind::Dump, *db, GetParam().setUp);
+    const std::string cairo = PrintedFile(kCairo, ReportKind::Dump, *db, GetParam().setUp);
     const std::regex size(R"(Page size: +([\d.]+) x ([\d.]+) pts)");
     std::smatch qtSize;
     std::smatch cairoSize;
@@ -276,6 +281,19 @@ TEST_F(PdfPrintTest, CairoPrintsWhereQtsPrinterPrints)
         EXPECT_NEAR(cairoLines[i].middle, qtLines[i].middle, 0.1) << qtLines[i].text;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PdfPageTest,
+    ::testing::Values(PageCase{"DialogDefault", [](QPrinter&) {}},
+                      PageCase{"LetterLandscapeWideMargins",
+                               [](QPrinter& printer) {
+                                   printer.setPageSize(QPageSize(QPageSize::Letter));
+                                   printer.setPageOrientation(QPageLayout::Landscape);
+                                   printer.setPageMargins(QMarginsF(20, 15, 10, 25), QPageLayout::Millimeter);
+                               }},
+                      PageCase{"HighResolution",
+                               [](QPrinter& printer) { printer.setResolution(600); }}),
+    [](const ::testing::TestParamInfo<PageCase>& page) { return std::string(page.param.name); });
 
 // On paper the aggregate and daily reports line their columns up with spaces:
 // read back in character columns they show the rows of the text file, the
