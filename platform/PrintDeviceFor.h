@@ -1,7 +1,8 @@
 #pragma once
 // The page device for a printer the print dialog gave: a print into a PDF
 // file is written by cairo, which writes a long report in a fraction of the
-// time Qt's printer takes; a real printer gets Qt's printer.
+// time Qt's printer takes; a real printer gets Qt's printer, and so does a
+// PDF file when the module with the cairo device cannot be loaded.
 
 #include "platform/PrintDevice.h"
 

@@ -6,9 +6,12 @@
 # manual pages, which must format without warnings. Then starts the installed
 # program on a virtual screen and checks that its window carries the class the
 # desktop entry promises, so that docks group the window with its entry.
-# usage: check-install.sh BUILD_DIR
+# The module that prints PDF files must be where the program looks for it,
+# PDF_MODULE_FROM_BIN from bin/.
+# usage: check-install.sh BUILD_DIR PDF_MODULE_FROM_BIN
 set -euo pipefail
 build=$1
+pdf_module=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
@@ -24,6 +27,7 @@ for f in bin/hourbook bin/hourbook-cli; do
   [ -x "$prefix/$f" ] || fail "not installed as a program: $f"
 done
 for f in "$desktop" "$metainfo" share/man/man1/hourbook.1 share/man/man1/hourbook-cli.1; do need "$f"; done
+[ -f "$prefix/bin/$pdf_module" ] || fail "the PDF print module is not installed where the program looks: bin/$pdf_module"
 
 # PNG width and height are the big-endian words at bytes 16 and 20.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }'; }

@@ -1,14 +1,16 @@
 // The printer page devices, printing into a PDF file offscreen: Qt's printer,
-// and cairo, which the print dialog's PDF files go through.
+// and cairo from its module, which the print dialog's PDF files go through.
 
-#include "platform/CairoPdfDevice.h"
+#include "platform/PdfModule.h"
 #include "platform/PrintDeviceFor.h"
 #include "platform/QtPrintDevice.h"
+#include "tests/support/BuiltPdfModule.h"
 #include "tests/support/QtTestApplication.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,10 +32,8 @@ const DeviceCase kQt{"Qt", [](std::unique_ptr<QPrinter> printer) -> std::unique_
                          return std::make_unique<QtPrintDevice>(std::move(printer));
                      },
                      true};
-const DeviceCase kCairo{"Cairo", [](std::unique_ptr<QPrinter> printer) -> std::unique_ptr<PrintDevice> {
-                            return std::make_unique<CairoPdfDevice>(*printer);
-                        },
-                        false};
+const DeviceCase kCairo{"Cairo",
+                        [](std::unique_ptr<QPrinter> printer) { return test::BuiltPdfDevice(*printer); }, false};
 
 class PdfPrintDeviceTest : public testing::TestWithParam<DeviceCase> {
 protected:
@@ -155,18 +155,58 @@ std::string DeviceName(const testing::TestParamInfo<DeviceCase>& info) { return 
 
 INSTANTIATE_TEST_SUITE_P(Devices, PdfPrintDeviceTest, testing::Values(kQt, kCairo), DeviceName);
 
-TEST(PrintDeviceForTest, APdfFileGoesThroughCairoAndAPrinterThroughQt)
+// What wrote a PDF file, as pdfinfo reads its document information.
+QString Producer(const QString& pdf)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+    pdfinfo.waitForFinished();
+    for (const QString& line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(u'\n')) {
+        if (line.startsWith(QStringLiteral("Producer:")))
+            return line.mid(9).trimmed();
+    }
+    return {};
+}
+
+// Prints one page through the device for the printer.
+void PrintOnePage(std::unique_ptr<PrintDevice> device)
+{
+    ASSERT_GT(device->StartDoc("Aggregate Report"), 0);
+    device->StartPage();
+    device->TextOut(0, 0, "Hourbook Database");
+    device->EndPage();
+    device->EndDoc();
+}
+
+TEST(PdfModuleTest, TheModulePrintsAPdfFileThroughCairo)
 {
     test::EnsureQtApplication();
     QTemporaryDir folder;
-    auto toFile = std::make_unique<QPrinter>();
-    toFile->setOutputFormat(QPrinter::PdfFormat);
-    toFile->setOutputFileName(folder.filePath(QStringLiteral("report.pdf")));
-    EXPECT_NE(dynamic_cast<CairoPdfDevice*>(PrintDeviceFor(std::move(toFile)).get()), nullptr);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("report.pdf")));
+    PrintOnePage(test::BuiltPdfDevice(printer));
+    EXPECT_TRUE(Producer(printer.outputFileName()).startsWith(QStringLiteral("cairo")))
+        << Producer(printer.outputFileName()).toStdString();
+}
 
-    auto toPrinter = std::make_unique<QPrinter>();
-    toPrinter->setOutputFileName(QString());
-    EXPECT_NE(dynamic_cast<QtPrintDevice*>(PrintDeviceFor(std::move(toPrinter)).get()), nullptr);
+TEST(PdfModuleTest, WithoutTheModuleAPdfFileIsPrintedThroughQt)
+{
+    test::EnsureQtApplication();
+    QTemporaryDir folder;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("report.pdf")));
+    EXPECT_EQ(LoadedPdfDevice(printer, folder.filePath(QStringLiteral("no-such-module.so")).toStdString()), nullptr);
+
+    // A test program has no module beside it, as a program whose module was
+    // not installed.
+    auto fromDialog = std::make_unique<QPrinter>();
+    fromDialog->setOutputFormat(QPrinter::PdfFormat);
+    fromDialog->setOutputFileName(printer.outputFileName());
+    PrintOnePage(PrintDeviceFor(std::move(fromDialog)));
+    EXPECT_TRUE(Producer(printer.outputFileName()).startsWith(QStringLiteral("Qt")))
+        << Producer(printer.outputFileName()).toStdString();
 }
 
 } // namespace

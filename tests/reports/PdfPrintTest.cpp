@@ -5,9 +5,9 @@
 #include "reports/PrintReports.h"
 
 #include "ReportFixture.h"
-#include "platform/CairoPdfDevice.h"
 #include "platform/QtPrintDevice.h"
 #include "reports/TextReports.h"
+#include "tests/support/BuiltPdfModule.h"
 #include "tests/core/ScriptedPrompts.h"
 #include "tests/support/QtTestApplication.h"
 
@@ -155,9 +155,7 @@ struct PdfDevice {
 const PdfDevice kQtPrinter{"Qt", [](std::unique_ptr<QPrinter> printer) -> std::unique_ptr<PrintDevice> {
                                return std::make_unique<QtPrintDevice>(std::move(printer));
                            }};
-const PdfDevice kCairo{"Cairo", [](std::unique_ptr<QPrinter> printer) -> std::unique_ptr<PrintDevice> {
-                           return std::make_unique<CairoPdfDevice>(*printer);
-                       }};
+const PdfDevice kCairo{"Cairo", [](std::unique_ptr<QPrinter> printer) { return test::BuiltPdfDevice(*printer); }};
 
 class PdfPrintTest : public ::testing::Test {
 protected:
