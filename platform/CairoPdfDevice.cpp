@@ -68,6 +68,20 @@ PangoLayout* LayoutIn(PangoContext* context, PangoFont* font)
     return layout;
 }
 
+// Text for Pango as one line: a report's line is one line on the page, and
+// line breaks and other control characters read from a file (a tab aside)
+// show as spaces rather than breaking it or showing as boxes.
+std::string OneLine(QString text)
+{
+    for (QChar& c : text) {
+        const QChar::Category category = c.category();
+        if ((category == QChar::Other_Control && c != u'\t') || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph)
+            c = u' ';
+    }
+    return text.toUtf8().toStdString();
+}
+
 cairo_scaled_font_t* ScaledFontOf(PangoFont* font)
 {
     return font ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
@@ -269,7 +283,7 @@ void CairoPdfDevice::TextOut(int x, int y, const std::string& text)
     // Shaped text goes on the page after the lines gathered before it, with
     // its baseline where those lines have theirs.
     DrawGlyphs();
-    const int width = ShapedWidth(shown.toUtf8().toStdString());
+    const int width = ShapedWidth(OneLine(shown));
     const double baseline = static_cast<double>(pango_layout_get_baseline(m_layout.get())) / PANGO_SCALE;
     const int left = m_align == TextAlignment::Right ? x - width : x;
     cairo_move_to(m_cr.get(), left, y + m_ascent - baseline);
@@ -299,7 +313,7 @@ TextSize CairoPdfDevice::GetTextExtent(const std::string& text)
 {
     const QString shown = ToDisplayText(text);
     // As wide as TextOut draws it.
-    return {m_glyphs.Prepare(shown) ? m_glyphs.Width() : ShapedWidth(shown.toUtf8().toStdString()), m_lineHeight};
+    return {m_glyphs.Prepare(shown) ? m_glyphs.Width() : ShapedWidth(OneLine(shown)), m_lineHeight};
 }
 
 int CairoPdfDevice::PageWidth() { return m_page.unitsWide; }

@@ -108,6 +108,31 @@ TEST_P(PdfPrintDeviceTest, PrintsEveryPageOfTheDocument)
     EXPECT_EQ(PdfPages(), 3);
 }
 
+// A description may hold line breaks and tabs from the file it was read from;
+// on paper its line stays one line, above the next.
+TEST_P(PdfPrintDeviceTest, ALineWithBreaksStaysOneLine)
+{
+    const auto device = PdfDevice();
+    ASSERT_GT(device->StartDoc("Dump"), 0);
+    device->StartPage();
+    const int height = device->GetTextExtent("M").cy;
+    device->TextOut(0, 0, "Session: first\r\nsecond\tthird");
+    device->TextOut(0, height, "Session: next");
+    device->EndPage();
+    device->EndDoc();
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf(), QStringLiteral("-")});
+    pdftotext.waitForFinished();
+    QStringList lines = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n');
+    lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+    ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("first")) && lines[0].contains(QStringLiteral("second")) &&
+                lines[0].contains(QStringLiteral("third")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("next"))) << lines[1].toStdString();
+}
+
 TEST_P(PdfPrintDeviceTest, AnAbortedJobDrawsNothingMoreAndAsksNoMore)
 {
     const auto device = PdfDevice();
