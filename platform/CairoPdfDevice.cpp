@@ -277,15 +277,14 @@ void CairoPdfDevice::TextOut(int x, int y, const std::string& text)
         return;
     const QString shown = ToDisplayText(text);
     if (m_glyphs.Prepare(shown)) {
-        m_glyphs.Place(m_align == TextAlignment::Right ? x - m_glyphs.Width() : x, y + m_ascent);
+        m_glyphs.Place(LeftEdge(m_align, x, m_glyphs.Width()), y + m_ascent);
         return;
     }
     // Shaped text goes on the page after the lines gathered before it, with
     // its baseline where those lines have theirs.
     DrawGlyphs();
-    const int width = ShapedWidth(OneLine(shown));
+    const int left = LeftEdge(m_align, x, ShapedWidth(OneLine(shown)));
     const double baseline = static_cast<double>(pango_layout_get_baseline(m_layout.get())) / PANGO_SCALE;
-    const int left = m_align == TextAlignment::Right ? x - width : x;
     cairo_move_to(m_cr.get(), left, y + m_ascent - baseline);
     pango_cairo_show_layout(m_cr.get(), m_layout.get());
     if (m_runFont)

@@ -10,6 +10,12 @@ namespace hb {
 
 enum class TextAlignment { Left, Right }; // both with the text's top at y
 
+// The left edge of text as wide as width drawn at x with the alignment.
+constexpr int LeftEdge(TextAlignment align, int x, int width)
+{
+    return align == TextAlignment::Right ? x - width : x;
+}
+
 struct TextSize {
     int cx = 0;
     int cy = 0;

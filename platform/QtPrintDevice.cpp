@@ -125,14 +125,13 @@ void QtPrintDevice::TextOut(int x, int y, const std::string& text)
         return;
     const QString shown = ToDisplayText(text);
     if (m_glyphs.Prepare(shown)) {
-        m_glyphs.Place(m_align == TextAlignment::Right ? x - m_glyphs.Width() : x, y + m_ascent);
+        m_glyphs.Place(LeftEdge(m_align, x, m_glyphs.Width()), y + m_ascent);
         return;
     }
     // Shaped text goes on the page after the lines gathered before it.
     DrawGlyphs();
     const QFontMetrics metrics(m_font, m_printer.get());
-    const int left = m_align == TextAlignment::Right ? x - metrics.horizontalAdvance(shown) : x;
-    m_painter.drawText(QPoint(left, y + m_ascent), shown);
+    m_painter.drawText(QPoint(LeftEdge(m_align, x, metrics.horizontalAdvance(shown)), y + m_ascent), shown);
 }
 
 void QtPrintDevice::MoveTo(int x, int y)

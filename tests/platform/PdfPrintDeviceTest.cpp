@@ -35,18 +35,27 @@ const DeviceCase kQt{"Qt", [](std::unique_ptr<QPrinter> printer) -> std::unique_
 const DeviceCase kCairo{"Cairo",
                         [](std::unique_ptr<QPrinter> printer) { return test::BuiltPdfDevice(*printer); }, false};
 
+// The printer the print dialog gives for a PDF file.
+std::unique_ptr<QPrinter> PdfPrinter(const QString& file)
+{
+    auto printer = std::make_unique<QPrinter>();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    return printer;
+}
+
+// What a poppler tool prints about a PDF file.
+QString PdfTool(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 class PdfPrintDeviceTest : public testing::TestWithParam<DeviceCase> {
 protected:
     static void SetUpTestSuite() { test::EnsureQtApplication(); }
-
-    // The printer the print dialog gives for a PDF file.
-    static std::unique_ptr<QPrinter> PdfPrinter(const QString& file)
-    {
-        auto printer = std::make_unique<QPrinter>();
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(file);
-        return printer;
-    }
 
     std::unique_ptr<PrintDevice> PdfDevice() { return GetParam().make(PdfPrinter(Pdf())); }
 
@@ -121,10 +130,8 @@ TEST_P(PdfPrintDeviceTest, ALineWithBreaksStaysOneLine)
     device->EndPage();
     device->EndDoc();
 
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf(), QStringLiteral("-")});
-    pdftotext.waitForFinished();
-    QStringList lines = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n');
+    QStringList lines =
+        PdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf(), QStringLiteral("-")}).split(u'\n');
     lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
     ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("first")) && lines[0].contains(QStringLiteral("second")) &&
@@ -180,58 +187,50 @@ std::string DeviceName(const testing::TestParamInfo<DeviceCase>& info) { return 
 
 INSTANTIATE_TEST_SUITE_P(Devices, PdfPrintDeviceTest, testing::Values(kQt, kCairo), DeviceName);
 
-// What wrote a PDF file, as pdfinfo reads its document information.
-QString Producer(const QString& pdf)
-{
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
-    pdfinfo.waitForFinished();
-    for (const QString& line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(u'\n')) {
-        if (line.startsWith(QStringLiteral("Producer:")))
-            return line.mid(9).trimmed();
+// The module that prints PDF files, and the program without it.
+class PdfModuleTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { test::EnsureQtApplication(); }
+
+    QString Pdf() const { return folder.filePath(QStringLiteral("report.pdf")); }
+
+    // Prints one page through the device.
+    static void PrintOnePage(std::unique_ptr<PrintDevice> device)
+    {
+        ASSERT_GT(device->StartDoc("Aggregate Report"), 0);
+        device->StartPage();
+        device->TextOut(0, 0, "Hourbook Database");
+        device->EndPage();
+        device->EndDoc();
     }
-    return {};
-}
 
-// Prints one page through the device for the printer.
-void PrintOnePage(std::unique_ptr<PrintDevice> device)
-{
-    ASSERT_GT(device->StartDoc("Aggregate Report"), 0);
-    device->StartPage();
-    device->TextOut(0, 0, "Hourbook Database");
-    device->EndPage();
-    device->EndDoc();
-}
+    // What wrote the PDF file, as pdfinfo reads its document information.
+    std::string Producer() const
+    {
+        for (const QString& line : PdfTool(QStringLiteral("pdfinfo"), {Pdf()}).split(u'\n')) {
+            if (line.startsWith(QStringLiteral("Producer:")))
+                return line.mid(9).trimmed().toStdString();
+        }
+        return {};
+    }
 
-TEST(PdfModuleTest, TheModulePrintsAPdfFileThroughCairo)
-{
-    test::EnsureQtApplication();
     QTemporaryDir folder;
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.filePath(QStringLiteral("report.pdf")));
-    PrintOnePage(test::BuiltPdfDevice(printer));
-    EXPECT_TRUE(Producer(printer.outputFileName()).startsWith(QStringLiteral("cairo")))
-        << Producer(printer.outputFileName()).toStdString();
+};
+
+TEST_F(PdfModuleTest, TheModulePrintsAPdfFileThroughCairo)
+{
+    PrintOnePage(test::BuiltPdfDevice(*PdfPrinter(Pdf())));
+    EXPECT_EQ(Producer().rfind("cairo", 0), 0u) << Producer();
 }
 
-TEST(PdfModuleTest, WithoutTheModuleAPdfFileIsPrintedThroughQt)
+TEST_F(PdfModuleTest, WithoutTheModuleAPdfFileIsPrintedThroughQt)
 {
-    test::EnsureQtApplication();
-    QTemporaryDir folder;
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.filePath(QStringLiteral("report.pdf")));
-    EXPECT_EQ(LoadedPdfDevice(printer, folder.filePath(QStringLiteral("no-such-module.so")).toStdString()), nullptr);
-
+    EXPECT_EQ(LoadedPdfDevice(*PdfPrinter(Pdf()), folder.filePath(QStringLiteral("no-such-module.so")).toStdString()),
+              nullptr);
     // A test program has no module beside it, as a program whose module was
     // not installed.
-    auto fromDialog = std::make_unique<QPrinter>();
-    fromDialog->setOutputFormat(QPrinter::PdfFormat);
-    fromDialog->setOutputFileName(printer.outputFileName());
-    PrintOnePage(PrintDeviceFor(std::move(fromDialog)));
-    EXPECT_TRUE(Producer(printer.outputFileName()).startsWith(QStringLiteral("Qt")))
-        << Producer(printer.outputFileName()).toStdString();
+    PrintOnePage(PrintDeviceFor(PdfPrinter(Pdf())));
+    EXPECT_EQ(Producer().rfind("Qt", 0), 0u) << Producer();
 }
 
 } // namespace
