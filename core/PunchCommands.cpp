@@ -1,5 +1,7 @@
 #include "PunchCommands.h"
 
+#include "DatabaseCapacity.h"
+
 namespace hb {
 namespace {
 
@@ -25,6 +27,10 @@ bool RunPunchIn(PunchTarget& target)
     }
     if (project->IsPunchedIn()) {
         Tell(target, "You can't punch in twice.You are already punched on: " + project->m_name);
+        return false;
+    }
+    if (!HasRoomForSession(*database)) {
+        Tell(target, kDatabaseFullText);
         return false;
     }
     if (!project->PunchIn(target.IsCommentsChecked(), target.Prompts()))

@@ -8,6 +8,11 @@
 
 namespace hb {
 
+// Punch In at the item limit of the file: refused before anything changes.
+inline constexpr char kDatabaseFullText[] =
+    "You can't punch in. The database holds 32,765 entries (projects and sessions), the most a file can hold. "
+    "Purging old sessions makes room.";
+
 // True when the punch went ahead (and the database was saved, or its save
 // showed why not).
 bool RunPunchIn(PunchTarget& target);

@@ -1,5 +1,6 @@
 #include "TrackerCommands.h"
 
+#include "DatabaseCapacity.h"
 #include "PunchCommands.h"
 
 namespace hb {
@@ -16,11 +17,19 @@ public:
     // The last message the commands showed, as the refusal of a command
     // that did not go ahead.
     TrackerOutcome Refused() const { return {m_lastMessage.empty() ? "The command was cancelled." : m_lastMessage}; }
+    // A command that went ahead, and whether its last save (which writes the
+    // whole database) is on disk.
+    TrackerOutcome WentAhead() const { return {std::nullopt, m_notSaved}; }
 
     CDatabase* OpenDatabase() override { return m_target.OpenDatabase(); }
     UserPrompts& Prompts() override { return *this; }
     bool IsCommentsChecked() const override { return !m_description.empty(); }
-    bool SaveDatabase() override { return m_target.SaveDatabase(); }
+    bool SaveDatabase() override
+    {
+        const bool saved = m_target.SaveDatabase();
+        m_notSaved = !saved;
+        return saved;
+    }
     void ShowPunchIcon(PunchShown state) override { m_target.ShowPunchIcon(state); }
     void ShowPunchButtons(PunchShown state) override { m_target.ShowPunchButtons(state); }
     void UpdateCommandStates() override { m_target.UpdateCommandStates(); }
@@ -42,6 +51,7 @@ private:
     PunchTarget& m_target;
     std::string m_description;
     std::string m_lastMessage;
+    bool m_notSaved = false;
 };
 
 TrackerOutcome Select(RemotePunch& punch, const std::string& project)
@@ -58,7 +68,7 @@ TrackerOutcome Select(RemotePunch& punch, const std::string& project)
     punch.SetDescription({});
     ChangeSelectedProject(punch, project);
     if (database->m_pSelected && database->m_pSelected->HasName(project))
-        return {};
+        return punch.WentAhead();
     return punch.Refused();
 }
 
@@ -72,6 +82,8 @@ TrackerOutcome TrackerSelect(PunchTarget& target, const std::string& project)
 
 TrackerOutcome TrackerPunchIn(PunchTarget& target, const std::string& project, const std::string& description)
 {
+    if (!FitsInFile(description))
+        return {kDescriptionTooLongText};
     RemotePunch punch(target);
     if (!project.empty()) {
         const TrackerOutcome selected = Select(punch, project);
@@ -79,14 +91,16 @@ TrackerOutcome TrackerPunchIn(PunchTarget& target, const std::string& project, c
             return selected;
     }
     punch.SetDescription(description);
-    return RunPunchIn(punch) ? TrackerOutcome{} : punch.Refused();
+    return RunPunchIn(punch) ? punch.WentAhead() : punch.Refused();
 }
 
 TrackerOutcome TrackerPunchOut(PunchTarget& target, const std::string& description)
 {
+    if (!FitsInFile(description))
+        return {kDescriptionTooLongText};
     RemotePunch punch(target);
     punch.SetDescription(description);
-    return RunPunchOut(punch) ? TrackerOutcome{} : punch.Refused();
+    return RunPunchOut(punch) ? punch.WentAhead() : punch.Refused();
 }
 
 } // namespace hb

@@ -13,11 +13,17 @@
 namespace hb {
 
 // What a tracker command did: nothing refused it, or the program's message
-// that refused it.
+// that refused it. A command that went ahead may have failed to save its
+// change: the change is then only in the memory of whoever ran it.
 struct TrackerOutcome {
     std::optional<std::string> refusal;
+    bool notSaved = false;
     bool Done() const { return !refusal; }
 };
+
+// A description given with a punch that a database file cannot hold.
+inline constexpr char kDescriptionTooLongText[] =
+    "The description is longer than 65,535 characters, more than a database file can hold.";
 
 // Selects the project with exactly this name; a punched-in project other
 // than it is punched out first. Selecting the selected project changes
@@ -26,11 +32,12 @@ TrackerOutcome TrackerSelect(PunchTarget& target, const std::string& project);
 
 // Punches the named project in (an empty name: the selected one), selecting
 // it first as TrackerSelect does. A non-empty description becomes the new
-// session's description.
+// session's description; one too long to store refuses the command before
+// anything changes.
 TrackerOutcome TrackerPunchIn(PunchTarget& target, const std::string& project, const std::string& description);
 
 // Punches the selected project out; a non-empty description replaces the
-// session's description.
+// session's description (one too long to store refuses the command).
 TrackerOutcome TrackerPunchOut(PunchTarget& target, const std::string& description);
 
 } // namespace hb

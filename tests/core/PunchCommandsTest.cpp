@@ -110,6 +110,23 @@ TEST_F(PunchCommandsTest, RefusalsShowTheirMessageAndChangeNothing)
     EXPECT_EQ(alpha->m_sessions.size(), 1u);
 }
 
+TEST_F(PunchCommandsTest, PunchInAtTheItemLimitIsRefusedBeforeTheDialog)
+{
+    // 2 + (1 + 2 projects) + (1 + 32,759 sessions) = 32,765 items: full.
+    for (int i = 0; i < 32759; ++i)
+        beta->AddSessionAtFront(std::make_unique<CSession>());
+    target.comments = true;
+    EXPECT_FALSE(RunPunchIn(target));
+    EXPECT_EQ(MessageTexts(), (Steps{kDatabaseFullText}));
+    EXPECT_TRUE(target.prompts.descriptionsShown.empty());
+    EXPECT_TRUE(target.steps.empty());
+    EXPECT_TRUE(alpha->m_sessions.empty());
+
+    beta->RemoveSession(beta->m_sessions.front().get());
+    EXPECT_TRUE(RunPunchIn(target));
+    EXPECT_TRUE(alpha->IsPunchedIn());
+}
+
 TEST_F(PunchCommandsTest, SelectingAnotherProjectPunchesOutFirst)
 {
     ASSERT_TRUE(RunPunchIn(target));

@@ -1,4 +1,5 @@
 #include "core/TrackerCommands.h"
+#include "core/DatabaseCapacity.h"
 #include "core/TrackerStatus.h"
 
 #include "PunchFixture.h"
@@ -85,6 +86,43 @@ TEST_F(TrackerCommandsTest, RefusalsAreTheProgramsTextsAndChangeNothing)
     EXPECT_EQ(*TrackerSelect(target, "Alpha").refusal,
               "Can't select a project. No database has been read in or created. Use \"File\" menu \"Open\" or \"New\" "
               "commands");
+}
+
+TEST_F(TrackerCommandsTest, DescriptionTooLongToStoreIsRefusedBeforeAnythingChanges)
+{
+    const std::string tooLong(kMaxStoredTextBytes + 1, 'x');
+    const TrackerOutcome in = TrackerPunchIn(target, "Beta", tooLong);
+    ASSERT_FALSE(in.Done());
+    EXPECT_EQ(*in.refusal, kDescriptionTooLongText);
+    EXPECT_EQ(database.m_pSelected, alpha) << "not even the selection moved";
+    EXPECT_TRUE(beta->m_sessions.empty());
+    EXPECT_TRUE(target.steps.empty());
+
+    ASSERT_TRUE(TrackerPunchIn(target, "Alpha", std::string(kMaxStoredTextBytes, 'y')).Done());
+    target.steps.clear();
+    const TrackerOutcome out = TrackerPunchOut(target, tooLong);
+    ASSERT_FALSE(out.Done());
+    EXPECT_EQ(*out.refusal, kDescriptionTooLongText);
+    EXPECT_TRUE(alpha->IsPunchedIn());
+    EXPECT_EQ(alpha->m_pOpenSession->m_description.size(), kMaxStoredTextBytes);
+    EXPECT_TRUE(target.steps.empty());
+}
+
+TEST_F(TrackerCommandsTest, CommandWhoseLastSaveFailedWentAheadButIsNotSaved)
+{
+    target.saveSucceeds = false;
+    const TrackerOutcome failed = TrackerPunchIn(target, "Alpha", "");
+    EXPECT_TRUE(failed.Done());
+    EXPECT_TRUE(failed.notSaved);
+    EXPECT_TRUE(alpha->IsPunchedIn()) << "the change stays as the caller sees it";
+
+    // Punching Beta in saves twice (Alpha out, Beta in); the last save
+    // writes the whole database.
+    target.saveSucceeds = true;
+    const TrackerOutcome saved = TrackerPunchIn(target, "Beta", "");
+    EXPECT_TRUE(saved.Done());
+    EXPECT_FALSE(saved.notSaved);
+    EXPECT_FALSE(TrackerPunchOut(target, "").notSaved);
 }
 
 TEST_F(TrackerCommandsTest, StatusOfThePunchedInProject)
