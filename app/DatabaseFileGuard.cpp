@@ -1,10 +1,12 @@
 #include "DatabaseFileGuard.h"
 
 #include "MainWindow.h"
+#include "NotSavedMessages.h"
 #include "PunchState.h"
 #include "commands/FileMessages.h"
 
 #include "core/ConflictCopies.h"
+#include "core/DatabaseFile.h"
 #include "platform/FileWatcher.h"
 
 #include <QThread>
@@ -20,6 +22,8 @@ constexpr std::chrono::milliseconds kLockWait(1000);
 constexpr int kRetryMs = 200;
 
 constexpr char kReloadedNotice[] = "Another program changed the database file; it was read again.";
+constexpr char kUnreadableNotice[] =
+    "Another program changed the database file, and it could not be read. Hourbook keeps what it shows.";
 
 Message InUseMessage(const std::string& path)
 {
@@ -32,6 +36,21 @@ Message ChangedOnDiskMessage(const std::string& path)
     return {FileTitleOf(path) + " was changed by another program since Hourbook read it. Hourbook did not save "
                                 "over it and reads it again.",
             "FYI", MessageButtons::Ok, MessageIcon::None};
+}
+
+Message UnreadableMessage(const std::string& path)
+{
+    return {"Another program changed " + FileTitleOf(path) +
+                ", and Hourbook could not read it again. Hourbook keeps the database it shows, reads the file again "
+                "when it next changes, and does not save over it without asking.",
+            "File Reading Error", MessageButtons::Ok, MessageIcon::Exclamation};
+}
+
+Message SaveOverUnreadableQuestion(const std::string& path)
+{
+    return {FileTitleOf(path) + " could not be read when another program last changed it. Save the database "
+                                "Hourbook shows over it? Its present contents go to the .BAK copy.",
+            "Warning", MessageButtons::YesNo, MessageIcon::Exclamation};
 }
 
 Message ConflictCopiesMessage(const std::string& path, const std::vector<std::string>& copies)
@@ -93,33 +112,48 @@ void DatabaseFileGuard::AfterRead(bool opened)
     PointOutConflictCopies();
 }
 
-bool DatabaseFileGuard::BeforeSave(const std::string& path)
+SaveGate DatabaseFileGuard::BeforeSave(const std::string& path)
 {
     const bool otherFile = DatabaseLock::LockFileFor(path) != m_lockFile;
     if (!HoldLock(path))
-        return false;
+        return SaveGate::Reloads;
     if (otherFile) {
         // A file the user chose to write (New, Save As): what is there now
         // is what the save replaces.
         m_known = IdentityOf(path);
+        m_unreadable = false;
         m_watcher->Watch(path);
     }
     const std::optional<FileIdentity> now = IdentityOf(path);
     if (now && now != m_known) {
+        if (m_window.IsNotSaved() && !ReadAgainDroppingChanges(path)) {
+            m_known = now;
+            return SaveGate::Go;
+        }
         m_saveRefused = true;
         m_changePending = true;
-        m_window.Prompts().ShowMessage(ChangedOnDiskMessage(path));
+        if (!m_window.IsNotSaved())
+            m_window.Prompts().ShowMessage(ChangedOnDiskMessage(path));
         QTimer::singleShot(0, this, &DatabaseFileGuard::CatchUpWhenIdle);
-        return false;
+        return SaveGate::Reloads;
     }
-    return true;
+    if (m_unreadable && m_window.Prompts().ShowMessage(SaveOverUnreadableQuestion(path)) != MessageAnswer::Yes)
+        return SaveGate::Held;
+    return SaveGate::Go;
 }
 
-void DatabaseFileGuard::AfterSave(const std::string& path)
+void DatabaseFileGuard::AfterSave(const std::string& path, bool saved)
 {
     // A failed save leaves the file as it was or in the state it reached;
     // either way it is what the window last wrote.
     m_known = IdentityOf(path);
+    if (saved)
+        m_unreadable = false;
+}
+
+bool DatabaseFileGuard::ReadAgainDroppingChanges(const std::string& path)
+{
+    return m_window.Prompts().ShowMessage(ChangedWhileNotSavedQuestion(path)) == MessageAnswer::Yes;
 }
 
 void DatabaseFileGuard::RunCommand(const std::function<void()>& command, bool isPunch)
@@ -191,17 +225,29 @@ void DatabaseFileGuard::CatchUp()
 
 void DatabaseFileGuard::Reload()
 {
+    const std::string path = m_window.DatabasePath();
+    const std::optional<FileIdentity> beforeRead = IdentityOf(path);
+    if (m_window.IsNotSaved() && !ReadAgainDroppingChanges(path)) {
+        // The window's database goes over the file at the next save.
+        m_known = beforeRead;
+        return;
+    }
+    // Read beside the window's database, which stays when the file cannot
+    // be read: a change to it then is read again.
+    KeptMessages readMessages;
+    OpenedDatabase opened = OpenDatabaseFile(path, readMessages);
+    m_known = beforeRead;
+    if (!opened.database) {
+        m_unreadable = true;
+        m_window.Prompts().ShowMessage(UnreadableMessage(path));
+        m_window.SetNotice(kUnreadableNotice);
+        return;
+    }
+    m_unreadable = false;
     const CProject* selected = m_window.OpenDatabase()->m_pSelected;
     const std::optional<std::string> selectedName =
         selected ? std::optional<std::string>(selected->m_name) : std::nullopt;
-    const std::string path = m_window.DatabasePath();
-    if (!m_window.OpenDatabaseInWindow()) {
-        if (const int error = m_window.ReadFailure())
-            m_window.Prompts().ShowMessage(FileOpenErrorMessage(path, error));
-        m_window.UpdateCommandStates();
-        m_window.NoteDatabaseChange();
-        return;
-    }
+    m_window.ReplaceDatabase(std::move(opened.database));
     // The window's selection stays, unless its project is gone.
     CDatabase& reloaded = *m_window.OpenDatabase();
     if (selectedName) {

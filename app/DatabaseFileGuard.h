@@ -7,7 +7,11 @@
 //   finds the file that the window last read or wrote or does not happen;
 // - when another program changes the file (the watcher reports it, or the
 //   check before a command finds it), the window reads it again, keeping its
-//   selection, and says so in its notice line;
+//   selection, and says so in its notice line; a file that cannot be read
+//   then leaves the window's database as it is, and is read again at its
+//   next change; nothing is saved over it without asking;
+// - changes that the window could not save are never dropped for the
+//   file's new contents without asking;
 // - conflict copies that file-sync tools leave beside the database are
 //   pointed out once per run.
 // A reload replaces the open database, so it never runs while a command (or
@@ -26,6 +30,13 @@
 #include <string>
 
 namespace hb {
+
+// Whether a save may write the window's database file.
+enum class SaveGate {
+    Go,       // nothing stands in the way
+    Reloads,  // the file changed on disk: it is read again once the command has ended
+    Held,     // the file could not be read again and the user chose not to save over it
+};
 
 class CMainWindow;
 class FileWatcher;
@@ -51,14 +62,17 @@ public:
     // Whether the last BeforeRead refused the file because another holds it.
     bool Refused() const { return m_refused; }
 
-    // Before the window saves to path: true if the save may go ahead. A path
-    // other than the one held (New, Save As) is locked first; the file the
-    // window holds must be the one it last read or wrote, else the user is
-    // told, nothing is written and the file is read again once the command
-    // has ended.
-    bool BeforeSave(const std::string& path);
+    // Before the window saves to path. A path other than the one held (New,
+    // Save As) is locked first (another holder refuses the save: Reloads,
+    // as nothing is read); the file the window holds must be the one it last
+    // read or wrote, else the user is told, nothing is written and the file
+    // is read again once the command has ended. While the window's changes
+    // are not saved, the user chooses instead between reading the file
+    // again and saving over it; a file that could not be read again is saved
+    // over only when the user says so.
+    SaveGate BeforeSave(const std::string& path);
     // After a save to path, whether or not it succeeded.
-    void AfterSave(const std::string& path);
+    void AfterSave(const std::string& path, bool saved);
 
     // Runs a command of the window: reads the file again first if another
     // program changed it, and holds reloads back until the command has ended.
@@ -85,6 +99,9 @@ private:
     // Reads the file again if it is not the one last read or written.
     void CatchUp();
     void Reload();
+    // The file changed while the window's changes are not saved: whether the
+    // user chose to read it again, losing them.
+    bool ReadAgainDroppingChanges(const std::string& path);
     void PointOutConflictCopies();
     // Takes the lock on the file at path unless it is held already; the lock
     // of another file is let go with what was known of that file. False,
@@ -105,6 +122,7 @@ private:
     bool m_changePending = false;            // a change seen while reloads were held back
     bool m_saveRefused = false;              // a save found the file changed
     bool m_conflictsPointedOut = false;
+    bool m_unreadable = false;               // the file's last change could not be read
     int m_holds = 0;
     QTimer m_retry;                          // tries a held-back reload again
 };

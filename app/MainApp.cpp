@@ -54,7 +54,10 @@ bool CMainApp::InitInstance(StartupReading& reading)
 
     // 1. The frame window with its stored size.
     m_pMainWindow = std::make_unique<CMainWindow>(m_desktop, *this);
-    QObject::connect(m_pMainWindow.get(), &CMainWindow::closeRequested, [this] { ExitInstance(); });
+    QObject::connect(m_pMainWindow.get(), &CMainWindow::closeRequested, [this] {
+        if (m_pMainWindow->AskBeforeLosingChanges())
+            ExitInstance();
+    });
     if (m_onMainWindow)
         m_onMainWindow(*m_pMainWindow);
 
@@ -68,9 +71,10 @@ bool CMainApp::InitInstance(StartupReading& reading)
     // 4. to 6. The saved database, or the note that there is none.
     if (!path.empty()) {
         m_pMainWindow->SetDatabasePath(path);
-        if (m_pMainWindow->OpenDatabaseInWindow(&reading.ReadAhead()))
+        if (m_pMainWindow->OpenDatabaseInWindow(&reading.ReadAhead())) {
             m_pMainWindow->UpdateCommandStates();
-        else if (const int error = m_pMainWindow->ReadFailure())
+            m_pMainWindow->TellWhenNearlyFull();
+        } else if (const int error = m_pMainWindow->ReadFailure())
             ShowMessage(ReadFailureMessage(path, error));
     } else {
         ShowMessage({"There is no database file name saved in your hourbook.ini file. You will need to use \"New\" "
@@ -114,7 +118,8 @@ bool CMainApp::QueryEndSession()
 {
     if (!m_pMainWindow)
         return true;
-    return hb::QueryEndSession(*m_pMainWindow);
+    hb::QueryEndSession(*m_pMainWindow);
+    return m_pMainWindow->AskBeforeLosingChanges();
 }
 
 MessageAnswer CMainApp::ShowMessage(const Message& message)

@@ -40,7 +40,9 @@ public:
     bool InitInstance(StartupReading& reading);
     // Tears down the main window; safe to run more than once.
     void ExitInstance();
-    // Whether the desktop session may end: offers to punch out, answers yes.
+    // Whether the desktop session may end: offers to punch out, then yes
+    // unless changes that could not be saved would be lost and the user
+    // chooses to keep the session.
     bool QueryEndSession();
 
     CMainWindow* MainWindow() const { return m_pMainWindow.get(); }

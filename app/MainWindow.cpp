@@ -7,9 +7,13 @@
 #include "DatabaseFileGuard.h"
 #include "PunchButton.h"
 #include "IconLabel.h"
+#include "NotSavedMessages.h"
 #include "ProjectList.h"
 #include "WindowTextMeasures.h"
 
+#include "commands/Commands.h"
+
+#include "core/DatabaseCapacity.h"
 #include "core/DatabaseFile.h"
 #include "core/DatabaseReadAhead.h"
 #include "core/DatedBackups.h"
@@ -25,6 +29,7 @@
 #include "resources/ResourceIds.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -47,6 +52,7 @@ constexpr char kProjectListText[] = "Project List";
 constexpr int kLabelTimerPeriodMs = 60000;
 constexpr int kReminderTimerPeriodMs = 1000;
 constexpr int kFirstPaintLatestMs = 1000;
+constexpr int kSaveRetryMs = 60000;
 
 } // namespace
 
@@ -54,6 +60,7 @@ CMainWindow::CMainWindow(Desktop& desktop, UserPrompts& prompts)
     : m_desktop(desktop)
     , m_prompts(prompts)
     , m_notice(kNoticeLine)
+    , m_afterReply(prompts)
     , m_pGuard(std::make_unique<DatabaseFileGuard>(*this, std::make_unique<QtFileWatcher>()))
 {
     m_nWindowWidth = ReadWindowWidthSetting();
@@ -81,6 +88,13 @@ CMainWindow::CMainWindow(Desktop& desktop, UserPrompts& prompts)
     m_changeTimer.setSingleShot(true);
     m_changeTimer.setInterval(0);
     connect(&m_changeTimer, &QTimer::timeout, this, &CMainWindow::databaseChanged);
+    connect(this, &CMainWindow::databaseChanged, this, &CMainWindow::TellWhenNearlyFull);
+    m_saveRetryTimer.setInterval(kSaveRetryMs);
+    connect(&m_saveRetryTimer, &QTimer::timeout, this, [this] {
+        // Not inside a dialog: the command that shows it may be changing the database.
+        if (!QApplication::activeModalWidget())
+            RetrySave();
+    });
 
     // What waits for the first paint (see Paint) comes at the latest a moment
     // after the start for a window that is not painted soon, as one started
@@ -187,7 +201,7 @@ QAction* CMainWindow::MenuAction(int command) const
 void CMainWindow::SetDatabasePath(const std::string& path)
 {
     m_databasePath = path;
-    setWindowTitle(ToDisplayText(path));
+    setWindowTitle(TitleFor(path));
     if (path != kUntitled)
         WriteDatabaseFileSetting(path);
 }
@@ -206,7 +220,7 @@ bool CMainWindow::OpenDatabaseInWindow(DatabaseReadAhead* readAhead)
     }
     const bool failedToRead = opened.outcome == OpenOutcome::ReadFailed || opened.outcome == OpenOutcome::OutOfMemory;
     m_nReadFailure = failedToRead ? opened.systemError : 0;
-    m_pDatabase = std::move(opened.database);
+    ReplaceDatabase(std::move(opened.database));
     m_pGuard->AfterRead(m_pDatabase != nullptr);
     if (!m_pDatabase) {
         m_databasePath.clear();
@@ -289,19 +303,103 @@ bool CMainWindow::IsCommentsChecked() const
     return m_pComments->checkState() == Qt::Checked;
 }
 
+UserPrompts& CMainWindow::Prompts()
+{
+    if (m_outsideCommands > 0)
+        return m_afterReply;
+    return m_prompts;
+}
+
 bool CMainWindow::SaveDatabase()
 {
-    if (!m_pGuard->BeforeSave(m_databasePath))
-        return false;
-    const bool saved = SaveWithDatedBackup(m_databasePath, *m_pDatabase, m_prompts);
-    m_pGuard->AfterSave(m_databasePath);
+    return SaveShowing(Prompts());
+}
+
+bool CMainWindow::SaveShowing(MessageSink& messages)
+{
+    switch (m_pGuard->BeforeSave(m_databasePath)) {
+    case SaveGate::Go: break;
+    case SaveGate::Reloads: return false;
+    case SaveGate::Held: SetNotSavedCause(NotSavedOverUnreadable(m_databasePath)); return false;
+    }
+    KeptMessages shown(&messages);
+    const bool saved = SaveWithDatedBackup(m_databasePath, *m_pDatabase, shown);
+    m_pGuard->AfterSave(m_databasePath, saved);
+    if (saved)
+        SetNotSavedCause(std::nullopt);
+    else
+        SetNotSavedCause(shown.kept.empty() ? std::string() : shown.kept.back().text);
     NoteDatabaseChange();
     return saved;
 }
 
+bool CMainWindow::RetrySave()
+{
+    if (!IsNotSaved())
+        return true;
+    if (!m_pDatabase) {
+        SetNotSavedCause(std::nullopt);
+        return true;
+    }
+    KeptMessages quiet;
+    return SaveShowing(quiet);
+}
+
+bool CMainWindow::AskBeforeLosingChanges()
+{
+    if (RetrySave())
+        return true;
+    switch (m_prompts.ShowMessage(NotSavedQuestion(m_databasePath, NotSavedCause()))) {
+    case MessageAnswer::Yes:
+        // Save As puts the database in the chosen file; going on waits for a
+        // save that succeeded.
+        SaveAsCommand(*this);
+        return !IsNotSaved();
+    case MessageAnswer::No: return true;
+    default: return false;
+    }
+}
+
+void CMainWindow::ReplaceDatabase(std::unique_ptr<CDatabase> database)
+{
+    m_pDatabase = std::move(database);
+    SetNotSavedCause(std::nullopt);
+}
+
+void CMainWindow::TellWhenNearlyFull()
+{
+    if (m_nearlyFullTold || !m_pDatabase || !IsNearlyFull(*m_pDatabase))
+        return;
+    m_nearlyFullTold = true;
+    Prompts().ShowMessage(NearlyFullMessage(ArchiveItemCount(*m_pDatabase)));
+}
+
+void CMainWindow::SetNotSavedCause(std::optional<std::string> cause)
+{
+    const bool wasNotSaved = IsNotSaved();
+    m_notSavedCause = std::move(cause);
+    if (IsNotSaved() == wasNotSaved)
+        return;
+    if (IsNotSaved())
+        m_saveRetryTimer.start();
+    else
+        m_saveRetryTimer.stop();
+    if (isMinimized())
+        UpdateIconLabel();
+    else if (m_pDatabase)
+        setWindowTitle(TitleFor(m_databasePath));
+    SetNotice(m_requestedNotice);
+}
+
+QString CMainWindow::TitleFor(const std::string& text) const
+{
+    return ToDisplayText(IsNotSaved() ? text + kNotSavedTitleMark : text);
+}
+
 void CMainWindow::SetNotice(const std::string& text)
 {
-    const std::string notice = text.empty() ? kNoticeLine : text;
+    m_requestedNotice = text;
+    const std::string notice = IsNotSaved() ? kNotSavedNotice : text.empty() ? kNoticeLine : text;
     if (notice == m_notice)
         return;
     m_notice = notice;
@@ -316,7 +414,7 @@ void CMainWindow::LayoutControls()
 void CMainWindow::UpdateIconLabel()
 {
     if (const auto text = IconLabelText(m_pDatabase.get(), Now(), m_nIconLabelLength))
-        setWindowTitle(ToDisplayText(*text));
+        setWindowTitle(TitleFor(*text));
 }
 
 void CMainWindow::RunCommand(int id)
@@ -324,6 +422,7 @@ void CMainWindow::RunCommand(int id)
     const CommandHandler handler = FindCommand(id);
     if (!handler)
         return;
+    RetrySave();
     // Memory running out where a command does not handle it ends the command
     // with the message, never the program. The operations that change the
     // database either finish or leave it as it was.
@@ -342,6 +441,8 @@ void CMainWindow::RunCommand(int id)
 TrackerOutcome CMainWindow::RunOutsideCommand(const std::function<TrackerOutcome(PunchTarget&)>& command)
 {
     TrackerOutcome outcome;
+    ++m_outsideCommands;
+    RetrySave();
     m_pGuard->RunCommand(
         [this, &command, &outcome] {
             try {
@@ -351,6 +452,7 @@ TrackerOutcome CMainWindow::RunOutsideCommand(const std::function<TrackerOutcome
             }
         },
         true);
+    --m_outsideCommands;
     ShowDatabaseAnew();
     // A refused command changed nothing; every save announces itself.
     if (outcome.Done())
@@ -487,7 +589,7 @@ void CMainWindow::OnRestored()
 {
     if (m_labelTimerEverStarted)
         m_labelTimer.stop();
-    setWindowTitle(ToDisplayText(m_databasePath));
+    setWindowTitle(TitleFor(m_databasePath));
 }
 
 void CMainWindow::closeEvent(QCloseEvent* event)

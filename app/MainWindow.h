@@ -3,6 +3,7 @@
 // the "Comments?" box, the painted texts and punch icon, the menu, and the
 // open database with its path.
 
+#include "AfterReplyPrompts.h"
 #include "Layout.h"
 #include "PunchState.h"
 #include "core/PunchTarget.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,9 +95,27 @@ public:
 
     // PunchTarget
     CDatabase* OpenDatabase() override { return m_pDatabase.get(); }
-    UserPrompts& Prompts() override { return m_prompts; }
+    // While a command from the bus runs, messages wait until its answer has
+    // gone out.
+    UserPrompts& Prompts() override;
     bool IsCommentsChecked() const override;
     bool SaveDatabase() override;
+
+    // A save failed for a reason other than another program's change to the
+    // file: the window keeps the change, marks its title and notice line
+    // "not saved", and saves again before each command and every minute
+    // until a save succeeds. The cause is the failed save's message.
+    bool IsNotSaved() const { return m_notSavedCause.has_value(); }
+    std::string NotSavedCause() const { return m_notSavedCause.value_or(std::string()); }
+    // Saves again, showing nothing, when the last save failed. True when the
+    // file holds what the window shows.
+    bool RetrySave();
+    // Before the window lets go of its database (Quit, the end of the desktop
+    // session, Open, New): true when no change is lost by it, or the user
+    // chose to go on anyway; offers to save the changes in another file first.
+    bool AskBeforeLosingChanges();
+    // Once per run: the database holds nearly as many entries as its file can.
+    void TellWhenNearlyFull();
     void ShowPunchIcon(PunchShown state) override;
     void ShowPunchButtons(PunchShown state) override;
 
@@ -106,7 +126,7 @@ public:
     // For the commands that replace or read the open database.
     Desktop& GetDesktop() { return m_desktop; }
     const std::string& DatabasePath() const { return m_databasePath; }
-    void ReplaceDatabase(std::unique_ptr<CDatabase> database) { m_pDatabase = std::move(database); }
+    void ReplaceDatabase(std::unique_ptr<CDatabase> database);
 
     // The lock, the identity check and the watcher of the database file.
     DatabaseFileGuard& FileGuard() { return *m_pGuard; }
@@ -131,6 +151,7 @@ public:
     QAction* MenuAction(int command) const;
     bool IsLabelTimerRunning() const { return m_labelTimer.isActive(); }
     bool IsReminderTimerRunning() const { return m_reminderTimer.isActive(); }
+    bool IsSaveRetryRunning() const { return m_saveRetryTimer.isActive(); }
     void StartReminderTimer();
 
     // Time away from the computer while punched in: owned by the window,
@@ -169,6 +190,10 @@ private:
     void OnListSelectionChanged();
     void OnMinimised();
     void OnRestored();
+    bool SaveShowing(MessageSink& messages);
+    void SetNotSavedCause(std::optional<std::string> cause);
+    // The title for a text: marked while changes are not saved.
+    QString TitleFor(const std::string& text) const;
 
     Desktop& m_desktop;
     UserPrompts& m_prompts;
@@ -197,12 +222,18 @@ private:
     QTimer m_labelTimer;
     QTimer m_reminderTimer;
     QTimer m_changeTimer;
+    QTimer m_saveRetryTimer;
     bool m_labelTimerEverStarted = false;
     bool m_firstPaintPassed = false;
     bool m_filling = false;
     bool m_bAskBeforeAppend = true;
     int m_nReadFailure = 0;
     std::string m_notice;
+    std::string m_requestedNotice;             // the notice asked for; "not saved" covers it
+    std::optional<std::string> m_notSavedCause;
+    bool m_nearlyFullTold = false;
+    int m_outsideCommands = 0;                 // commands from the bus running now
+    AfterReplyPrompts m_afterReply;
     std::unique_ptr<DatabaseFileGuard> m_pGuard; // near the end: it goes early, while the window is whole
     std::unique_ptr<AwayFromDesk> m_pAway; // goes first: it punches through the window and its guard
 };

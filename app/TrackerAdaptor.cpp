@@ -1,6 +1,7 @@
 #include "TrackerAdaptor.h"
 
 #include "MainWindow.h"
+#include "NotSavedMessages.h"
 
 #include "platform/TrackerNames.h"
 #include "platform/TrackerStatusMap.h"
@@ -66,6 +67,8 @@ void TrackerAdaptor::Run(const std::function<TrackerOutcome(PunchTarget&)>& comm
     const TrackerOutcome outcome = m_window.RunOutsideCommand(command);
     if (!outcome.Done())
         Refuse(kTrackerRefused, *outcome.refusal);
+    else if (outcome.notSaved)
+        Refuse(kTrackerNotSaved, NotSavedReply(m_window.NotSavedCause()));
 }
 
 void TrackerAdaptor::Refuse(const char* error, const std::string& text)

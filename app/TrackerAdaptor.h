@@ -2,7 +2,8 @@
 // The tracker interface org.hourbook.Tracker on the data exchange service's
 // object: the window's projects and status, and selecting and punching by a
 // project's name. Each method runs the window's own commands through
-// TrackerCommands; a refusal is a bus error with the program's message.
+// TrackerCommands; a refusal is a bus error with the program's message, and
+// so is a command made but not saved (the window keeps it and saves later).
 // Changed carries the status after every change of the window's database and
 // once a minute while punched in.
 

@@ -52,10 +52,12 @@ int main(int argc, char** argv)
     app.SetDataExchangeBus(QDBusConnection::sessionBus());
     app.SetPresenceWatch(std::move(presence));
     QObject::connect(&application, &QGuiApplication::commitDataRequest, [&app](QSessionManager& manager) {
-        // The answer is always yes; the question to punch out first needs
-        // the session manager's leave to show a box.
+        // The question to punch out first needs the session manager's leave
+        // to show a box; the session ends unless the user chooses to keep
+        // changes that could not be saved.
         if (manager.allowsInteraction()) {
-            app.QueryEndSession();
+            if (!app.QueryEndSession())
+                manager.cancel();
             manager.release();
         }
     });

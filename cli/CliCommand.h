@@ -16,6 +16,9 @@ inline constexpr int kExitBadArguments = 2;
 // A punch or selection the program's rules refuse, or a database locked by a
 // program that does not answer.
 inline constexpr int kExitRefused = 4;
+// The running window made the punch or selection but could not save it: it
+// keeps it, says so, and saves it as soon as it can.
+inline constexpr int kExitNotSaved = 5;
 
 // Ends the options wherever it stands: every argument after it is positional,
 // even one that begins with "-". It is never an option's value.

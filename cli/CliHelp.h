@@ -105,9 +105,12 @@ inline constexpr std::string_view kPunchHelp =
     "  0  punched\n"
     "  1  the database could not be read, locked or saved\n"
     "  2  bad arguments\n"
-    "  4  refused: already punched in, not punched in, no such project, the\n"
-    "     window shows a dialog, or the database is locked by a program that\n"
-    "     does not answer (after waiting two seconds for it)\n";
+    "  4  refused: already punched in, not punched in, no such project, a\n"
+    "     description too long to store, the database full, the window shows a\n"
+    "     dialog, or the database is locked by a program that does not answer\n"
+    "     (after waiting two seconds for it)\n"
+    "  5  the running window punched but could not save the database; it keeps\n"
+    "     the punch, shows \"not saved\" and saves it as soon as it can\n";
 
 inline constexpr std::string_view kSelectHelp =
     "Selects the project, punching the running project out first. When the\n"
@@ -124,7 +127,9 @@ inline constexpr std::string_view kSelectHelp =
     "  1  the database could not be read, locked or saved\n"
     "  2  bad arguments\n"
     "  4  refused: no such project, the window shows a dialog, or the database\n"
-    "     is locked by a program that does not answer\n";
+    "     is locked by a program that does not answer\n"
+    "  5  the running window selected the project but could not save the\n"
+    "     database; it keeps the change and saves it as soon as it can\n";
 
 inline constexpr std::string_view kQueryHelp =
     "Asks the running Hourbook over the session bus for the hours of PROJECT in\n"

@@ -26,6 +26,8 @@ TrackerReply ReplyOf(const QDBusMessage& reply)
     const QString error = reply.errorName();
     if (error == QLatin1String(kTrackerRefused) || error == QLatin1String(kTrackerBusy))
         return {TrackerReach::Refused, reply.errorMessage().toStdString()};
+    if (error == QLatin1String(kTrackerNotSaved))
+        return {TrackerReach::NotSaved, reply.errorMessage().toStdString()};
     if (error == QDBusError::errorString(QDBusError::NoReply) || error == QDBusError::errorString(QDBusError::Timeout))
         return {TrackerReach::NoAnswer, reply.errorMessage().toStdString()};
     return {TrackerReach::NotRunning, reply.errorMessage().toStdString()};

@@ -20,6 +20,7 @@ enum class TrackerReach {
     NotRunning, // no window offers the tracker on this bus (or no bus)
     Refused,    // the window refused the command; the message says why
     NoAnswer,   // the window owns the name but did not answer in time
+    NotSaved,   // the window made the change but could not save it
 };
 
 struct TrackerReply {

@@ -41,7 +41,9 @@ public:
     bool SaveDatabase() override
     {
         m_savedSelection = m_database.m_nSelected;
-        m_failed = !SaveWithDatedBackup(m_path, m_database, m_prompts) || m_failed;
+        // Every save writes the whole database: the last one tells whether
+        // the file holds what the command did.
+        m_failed = !SaveWithDatedBackup(m_path, m_database, m_prompts);
         return !m_failed;
     }
     void ShowPunchIcon(PunchShown) override {}
@@ -117,6 +119,10 @@ int RunTrackerRequest(const CliOptions& options, CliIo& io, const TrackerRequest
                 return kExitOk;
             if (done.reach == TrackerReach::Refused)
                 return Refused(io, done.message);
+            if (done.reach == TrackerReach::NotSaved) {
+                io.err << "hourbook-cli: " << done.message << "\n";
+                return kExitNotSaved;
+            }
             io.err << "hourbook-cli: the running Hourbook did not answer: " << done.message << "\n";
             return kExitRefused;
         }

@@ -4,24 +4,6 @@
 #include <new>
 
 namespace hb {
-namespace {
-
-// The messages of a read, kept in their order and answered OK, as every
-// message of a read is.
-class KeptMessages : public MessageSink {
-public:
-    explicit KeptMessages(std::vector<Message>& kept) : m_kept(kept) {}
-    MessageAnswer ShowMessage(const Message& message) override
-    {
-        m_kept.push_back(message);
-        return MessageAnswer::Ok;
-    }
-
-private:
-    std::vector<Message>& m_kept;
-};
-
-} // namespace
 
 DatabaseReadAhead::DatabaseReadAhead(std::string path)
     : m_path(std::move(path))
@@ -38,8 +20,11 @@ DatabaseReadAhead::DatabaseReadAhead(std::string path)
         // Memory running out anywhere in the read is the read's own outcome,
         // as for a read on the caller's thread; nothing escapes the thread.
         try {
-            KeptMessages messages(m_result.messages);
+            // The messages of a read are kept in their order and answered OK,
+            // as every message of a read is.
+            KeptMessages messages;
             m_result.opened = OpenDatabaseFile(m_path, messages);
+            m_result.messages = std::move(messages.kept);
         } catch (const std::bad_alloc&) {
             m_result.opened = {};
             m_result.opened.outcome = OpenOutcome::OutOfMemory;

@@ -3,6 +3,7 @@
 // session description dialog. The shell provides the real one; tests script it.
 
 #include <string>
+#include <vector>
 
 namespace hb {
 
@@ -27,6 +28,23 @@ class MessageSink {
 public:
     virtual ~MessageSink() = default;
     virtual MessageAnswer ShowMessage(const Message& message) = 0;
+};
+
+// Keeps every message shown through it, in order, and passes it on to
+// another sink when given one; without one, answers OK.
+class KeptMessages : public MessageSink {
+public:
+    explicit KeptMessages(MessageSink* passOn = nullptr) : m_passOn(passOn) {}
+    MessageAnswer ShowMessage(const Message& message) override
+    {
+        kept.push_back(message);
+        return m_passOn ? m_passOn->ShowMessage(message) : MessageAnswer::Ok;
+    }
+
+    std::vector<Message> kept;
+
+private:
+    MessageSink* m_passOn;
 };
 
 class UserPrompts : public MessageSink {

@@ -11,8 +11,9 @@
 namespace hb {
 
 // File > New: asks for the database's name and its file, saves and closes the
-// database that is open, then creates the new one empty and saves it. A new
-// database that cannot be saved ends the program.
+// database that is open (asking first when it cannot be saved), then creates
+// the new one empty and saves it. A new database that cannot be saved ends
+// the program.
 void NewCommand(CMainWindow& window)
 {
     Desktop& desktop = window.GetDesktop();
@@ -26,10 +27,12 @@ void NewCommand(CMainWindow& window)
         return;
 
     if (window.OpenDatabase()) {
-        if (window.SaveDatabase())
-            window.ReplaceDatabase(nullptr);
-        else
+        if (!window.SaveDatabase()) {
             window.Prompts().ShowMessage({"Couldn't save the old database??", "Warning"});
+            if (!window.AskBeforeLosingChanges())
+                return;
+        }
+        window.ReplaceDatabase(nullptr);
     }
     window.SetDatabasePath(*path);
     window.ReplaceDatabase(std::make_unique<CDatabase>(nameDialog.m_name));

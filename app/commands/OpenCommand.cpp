@@ -13,10 +13,13 @@
 namespace hb {
 
 // File > Open: replaces the open database with the one read from the chosen
-// file. Nothing is saved first: every change was saved when it was made. A
-// file that gives no database leaves none open.
+// file. Nothing is saved first: every change was saved when it was made, or
+// the user is asked before changes that could not be saved are lost. A file
+// that gives no database leaves none open.
 void OpenCommand(CMainWindow& window)
 {
+    if (!window.AskBeforeLosingChanges())
+        return;
     const std::optional<std::string> path = window.GetDesktop().ChooseOpenFile(OpenDatabaseFileDialog());
     if (!path)
         return;

@@ -276,6 +276,83 @@ TEST_F(DatabaseFileGuardTest, AFileGoneForAMomentIsReadWhenItIsBack)
     EXPECT_TRUE(desktop.messages.empty());
 }
 
+constexpr char kUnreadable[] =
+    "Another program changed work.tim, and Hourbook could not read it again. Hourbook keeps the database it shows, "
+    "reads the file again when it next changes, and does not save over it without asking.";
+constexpr char kSaveOverUnreadable[] = "work.tim could not be read when another program last changed it. Save the "
+                                       "database Hourbook shows over it? Its present contents go to the .BAK copy.";
+
+// Ways another program leaves the file unreadable in place.
+struct Damage {
+    const char* name;
+    void (*apply)(const std::string& path);
+};
+
+const Damage kDamages[] = {
+    {"Truncated", [](const std::string& p) { std::ofstream(p, std::ios::binary | std::ios::trunc); }},
+    {"FirstTwoBytesZeroed",
+     [](const std::string& p) {
+         std::fstream file(p, std::ios::binary | std::ios::in | std::ios::out);
+         file.write("\0\0", 2);
+     }},
+};
+
+class UnreadableReloadTest : public DatabaseFileGuardTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(UnreadableReloadTest, TheWindowKeepsItsDatabaseAndReadsTheFileWhenItIsRestored)
+{
+    StartWatched();
+    const std::string original = FileBytes(path);
+    GetParam().apply(path);
+    watcher->ReportChange();
+    ASSERT_NE(Window().OpenDatabase(), nullptr);
+    EXPECT_EQ(ListEntries(), (Texts{"Alpha", "Beta"}));
+    EXPECT_EQ(SelectedEntry(), "Alpha");
+    EXPECT_EQ(MessageTexts(), (Texts{kUnreadable}));
+    EXPECT_EQ(desktop.messages[0].caption, "File Reading Error");
+    EXPECT_EQ(Title(), path);
+
+    desktop.messages.clear();
+    OtherProgramSaves();
+    watcher->ReportChange();
+    EXPECT_EQ(ListEntries(), (Texts{"Alpha", "Beta", "Gamma"}));
+    EXPECT_EQ(Window().Notice(), kReloadedNotice);
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_NE(FileBytes(path), original);
+}
+
+TEST_P(UnreadableReloadTest, NothingIsSavedOverTheFileWithoutAsking)
+{
+    StartWatched();
+    GetParam().apply(path);
+    const std::string damaged = FileBytes(path);
+    watcher->ReportChange();
+    desktop.messages.clear();
+
+    // No: the punch stays in the window, not saved; the file is as it was.
+    desktop.answers = {MessageAnswer::No};
+    Window().RunCommand(kIdPunchIn);
+    EXPECT_EQ(MessageTexts(), (Texts{kSaveOverUnreadable}));
+    EXPECT_EQ(desktop.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(FileBytes(path), damaged);
+    EXPECT_TRUE(Window().OpenDatabase()->FindProject("Alpha")->IsPunchedIn());
+    EXPECT_TRUE(Window().IsNotSaved());
+
+    // Yes at the next command: saved over it, the damaged file kept as the backup.
+    desktop.messages.clear();
+    desktop.answers = {MessageAnswer::Yes};
+    Window().RunCommand(kIdComments);
+    EXPECT_EQ(MessageTexts(), (Texts{kSaveOverUnreadable}));
+    EXPECT_FALSE(Window().IsNotSaved());
+    EXPECT_EQ(FileBytes(BackupNameFor(path)), damaged);
+    const auto saved = ReadBack(path);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->FindProject("Alpha")->IsPunchedIn());
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, UnreadableReloadTest, testing::ValuesIn(kDamages),
+                         [](const testing::TestParamInfo<Damage>& damage) { return std::string(damage.param.name); });
+
 TEST_F(DatabaseFileGuardTest, ConflictCopiesBesideTheDatabaseArePointedOutOnce)
 {
     const char syncthing[] = "work.sync-conflict-20261212-101010-ABCDEFG.tim";

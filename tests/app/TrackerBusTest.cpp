@@ -8,9 +8,11 @@
 #include "tests/cli/CliRun.h"
 
 #include "app/TrackerAdaptor.h"
+#include "core/TrackerCommands.h"
 #include "core/DatabaseLock.h"
 #include "platform/TrackerNames.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QDialog>
 #include <QListWidget>
@@ -29,13 +31,14 @@ protected:
         if (app)
             app->ExitInstance();
         ShellFixture::TearDown();
+        disk.reset();
     }
 
     // The window on a database of Alpha and Beta, Alpha selected, "Comments?"
     // unchecked, offering the tracker on the session bus.
-    void StartOnBus()
+    void StartOnBus(const std::string& name = "work.tim")
     {
-        path = WriteDatabase({"Alpha", "Beta"}, "Alpha");
+        path = WriteDatabase({"Alpha", "Beta"}, "Alpha", false, name);
         ASSERT_TRUE(WriteDatabaseFileSetting(path));
         ASSERT_TRUE(WriteCommentBoxSetting(false));
         app = std::make_unique<CMainApp>(desktop);
@@ -53,6 +56,7 @@ protected:
     const CProject& Selected() { return *Window().OpenDatabase()->m_pSelected; }
 
     std::string path;
+    std::unique_ptr<test::SmallDisk> disk;
 };
 
 TEST_F(TrackerBusTest, PunchesFromTheTerminalAndTheBusReachTheWindowAndTheFile)
@@ -110,6 +114,8 @@ TEST_F(TrackerBusTest, RefusalsAreBusErrorsWithTheProgramsTextsAndExitFour)
     const Case cases[] = {
         {{"punch", "in", "Alpha"}, "PunchIn", {"Alpha", ""}, "You can't punch in twice.You are already punched on: Alpha"},
         {{"select", "Gamma"}, "Select", {"Gamma"}, "There is no project named Gamma"},
+        {{"punch", "in", "Beta", "-m", QString(65536, 'x')}, "PunchIn", {"Beta", QString(65536, 'x')},
+         kDescriptionTooLongText},
     };
     for (const Case& c : cases) {
         const test::ClientResult cli = Cli(c.cli);
@@ -125,6 +131,38 @@ TEST_F(TrackerBusTest, RefusalsAreBusErrorsWithTheProgramsTextsAndExitFour)
     EXPECT_EQ(out.exitCode, 4);
     EXPECT_EQ(out.error, "hourbook-cli: You can't punch out.\nYou haven't punched in yet.");
     EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(TrackerBusTest, APunchTheWindowCannotSaveExitsFiveAndIsSavedWhenThereIsRoom)
+{
+    disk = std::make_unique<test::SmallDisk>(settings.Root() / "disk");
+    if (!disk->Mounted())
+        GTEST_SKIP() << disk->WhyNot();
+    StartOnBus("disk/work.tim");
+    disk->Fill();
+    const QString notSaved = QString::fromStdString("Applied but not saved: File " + path +
+                                                    " was not saved: the disk is full.");
+
+    test::ClientResult result = Cli({"punch", "in", "Beta"});
+    EXPECT_EQ(result.exitCode, 5);
+    EXPECT_EQ(result.error, "hourbook-cli: " + notSaved);
+    EXPECT_TRUE(Selected().IsPunchedIn()) << "the window keeps the punch";
+    EXPECT_FALSE(ReadBack(path)->FindProject("Beta")->IsPunchedIn());
+
+    const test::ClientResult bus = Gdbus("PunchOut", {"done"});
+    EXPECT_NE(bus.exitCode, 0);
+    EXPECT_TRUE(bus.error.contains(kTrackerNotSaved)) << bus.error.toStdString();
+    EXPECT_TRUE(bus.error.contains(notSaved)) << bus.error.toStdString();
+    EXPECT_FALSE(Selected().IsPunchedIn());
+
+    disk->Free();
+    result = Cli({"punch", "in", "Alpha"});
+    ASSERT_EQ(result.exitCode, 0) << result.error.toStdString();
+    const auto saved = ReadBack(path);
+    EXPECT_TRUE(saved->FindProject("Alpha")->IsPunchedIn());
+    ASSERT_EQ(saved->FindProject("Beta")->m_sessions.size(), 1u);
+    EXPECT_EQ(saved->FindProject("Beta")->m_sessions.front()->m_description, "done");
+    EXPECT_FALSE(Window().IsNotSaved());
 }
 
 TEST_F(TrackerBusTest, CallsWhileTheWindowShowsADialogAreRefused)
