@@ -11,8 +11,10 @@
 #include "core/Clock.h"
 #include "core/DatabaseFile.h"
 #include "core/DatabaseLock.h"
+#include "core/TrackerCommands.h"
 #include "tests/reports/ReportFixture.h"
 #include "tests/support/ScriptedDesktop.h"
+#include "tests/support/SmallDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +148,31 @@ TEST_F(CliTrackerTest, FollowingWithoutAWindowPrintsALineEachMinuteFromTheFile)
     clock.Advance(60);
     follower.MinutePassed();
     EXPECT_EQ(out.str(), "out Alpha 0:00\nin Gamma 0:01\nin Gamma 0:02\n");
+}
+
+TEST_F(CliTrackerTest, TheExitStatusMatchesTheFileWhenThePunchCannotBeSaved)
+{
+    const std::string tooLong(65536, 'x');
+    const std::string before = test::ReadFileBytes(dbPath);
+    auto run = RunCliWith({"punch", "in", "Gamma", "-m", tooLong, "--db", dbPath});
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_EQ(run.err, std::string("hourbook-cli: ") + kDescriptionTooLongText + "\n");
+    EXPECT_EQ(test::ReadFileBytes(dbPath), before);
+
+    test::SmallDisk disk(folder / "disk");
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.WhyNot();
+    const std::string onDisk = (disk.Folder() / "office.tim").string();
+    std::filesystem::copy_file(dbPath, onDisk);
+    disk.Fill();
+    run = RunCliWith({"punch", "in", "Gamma", "--db", onDisk});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "File " + onDisk + " was not saved: the disk is full.\n");
+    EXPECT_EQ(test::ReadFileBytes(onDisk), before);
+
+    disk.Free();
+    run = RunCliWith({"punch", "in", "Gamma", "--db", onDisk});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 TEST_F(CliTrackerTest, BadPunchArgumentsExitWithTwo)
