@@ -386,7 +386,7 @@ void CMainWindow::SetNotSavedCause(std::optional<std::string> cause)
         m_saveRetryTimer.stop();
     if (isMinimized())
         UpdateIconLabel();
-    else if (m_pDatabase)
+    else
         setWindowTitle(TitleFor(m_databasePath));
     SetNotice(m_requestedNotice);
 }

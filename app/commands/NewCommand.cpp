@@ -11,9 +11,9 @@
 namespace hb {
 
 // File > New: asks for the database's name and its file, saves and closes the
-// database that is open (asking first when it cannot be saved), then creates
-// the new one empty and saves it. A new database that cannot be saved ends
-// the program.
+// database that is open (asking first when changes of it that an earlier save
+// could not write would be lost), then creates the new one empty and saves it.
+// A new database that cannot be saved ends the program.
 void NewCommand(CMainWindow& window)
 {
     Desktop& desktop = window.GetDesktop();
@@ -27,9 +27,12 @@ void NewCommand(CMainWindow& window)
         return;
 
     if (window.OpenDatabase()) {
+        // Changes that an earlier save could not write are lost only when
+        // the user says so; otherwise the file holds what the window shows.
+        const bool changesNotSaved = window.IsNotSaved();
         if (!window.SaveDatabase()) {
             window.Prompts().ShowMessage({"Couldn't save the old database??", "Warning"});
-            if (!window.AskBeforeLosingChanges())
+            if (changesNotSaved && !window.AskBeforeLosingChanges())
                 return;
         }
         window.ReplaceDatabase(nullptr);
@@ -43,6 +46,8 @@ void NewCommand(CMainWindow& window)
         window.UpdateCommandStates();
     } else {
         window.Prompts().ShowMessage({"Couldn't save the new database??", "FYI"});
+        // The new database holds nothing yet: the program ends without asking.
+        window.ReplaceDatabase(nullptr);
         window.close();
     }
     window.repaint();

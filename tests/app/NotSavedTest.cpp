@@ -158,6 +158,27 @@ TEST_F(NotSavedTest, TheEndOfTheDesktopSessionAsksToo)
     EXPECT_TRUE(ReadBack(path)->FindProject("Alpha")->m_sessions.size() == 1);
 }
 
+TEST_F(NotSavedTest, OpeningAnotherDatabaseAsksFirst)
+{
+    StartOnAFullDisk();
+    Window().RunCommand(kIdPunchIn);
+    const std::string other = WriteDatabase({"Garden"}, "Garden", false, "home.tim");
+    desktop.messages.clear();
+
+    desktop.answers = {MessageAnswer::Cancel};
+    Choose(kCmdOpen);
+    EXPECT_EQ(desktop.messages.back().text, NotSavedQuestion(path, FailedSaveText()).text);
+    EXPECT_TRUE(desktop.openOptions.empty()) << "no file is chosen";
+    EXPECT_TRUE(PunchedInWindow("Alpha"));
+
+    desktop.answers = {MessageAnswer::No};
+    desktop.openAnswers = {other};
+    Choose(kCmdOpen);
+    EXPECT_EQ(ListEntries(), (Texts{"Garden"}));
+    EXPECT_FALSE(Window().IsNotSaved());
+    EXPECT_EQ(Title(), other);
+}
+
 TEST_F(NotSavedTest, ABusCommandAnswersBeforeAnyBoxAndSaysItIsNotSaved)
 {
     StartOnAFullDisk();
