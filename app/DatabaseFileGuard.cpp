@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <utility>
 
 namespace hb {
 namespace {
@@ -126,9 +127,12 @@ SaveGate DatabaseFileGuard::BeforeSave(const std::string& path)
     }
     const std::optional<FileIdentity> now = IdentityOf(path);
     if (now && now != m_known) {
-        if (m_window.IsNotSaved() && !ReadAgainDroppingChanges(path)) {
-            m_known = now;
-            return SaveGate::Go;
+        if (m_window.IsNotSaved()) {
+            if (!ReadAgainDroppingChanges(path)) {
+                m_known = now;
+                return SaveGate::Go;
+            }
+            m_readAgainChosen = true;
         }
         m_saveRefused = true;
         m_changePending = true;
@@ -227,7 +231,8 @@ void DatabaseFileGuard::Reload()
 {
     const std::string path = m_window.DatabasePath();
     const std::optional<FileIdentity> beforeRead = IdentityOf(path);
-    if (m_window.IsNotSaved() && !ReadAgainDroppingChanges(path)) {
+    const bool readAgainChosen = std::exchange(m_readAgainChosen, false);
+    if (m_window.IsNotSaved() && !readAgainChosen && !ReadAgainDroppingChanges(path)) {
         // The window's database goes over the file at the next save.
         m_known = beforeRead;
         return;

@@ -123,6 +123,7 @@ private:
     bool m_saveRefused = false;              // a save found the file changed
     bool m_conflictsPointedOut = false;
     bool m_unreadable = false;               // the file's last change could not be read
+    bool m_readAgainChosen = false;          // the user chose the file over changes not saved
     int m_holds = 0;
     QTimer m_retry;                          // tries a held-back reload again
 };

@@ -179,6 +179,33 @@ TEST_F(NotSavedTest, OpeningAnotherDatabaseAsksFirst)
     EXPECT_EQ(Title(), other);
 }
 
+TEST_F(NotSavedTest, AFileChangedWhileChangesAreNotSavedIsReadAgainOnlyWhenTheUserSaysSo)
+{
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        StartOnAFullDisk();
+        Window().RunCommand(kIdPunchIn);
+        disk->Free();
+        WriteDatabase({"Alpha", "Beta", "Gamma"}, "Beta", true, "disk/work.tim"); // another program's save
+        const std::string others = FileBytes(path);
+        desktop.messages.clear();
+
+        desktop.answers = {answer};
+        Window().RunCommand(kIdComments);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(MessageTexts(), (Texts{ChangedWhileNotSavedQuestion(path).text})) << "asked once";
+        EXPECT_FALSE(Window().IsNotSaved());
+        if (answer == MessageAnswer::No) {
+            EXPECT_TRUE(PunchedInOnDisk("Alpha")) << "the window's database went over the file";
+            EXPECT_EQ(FileBytes(BackupNameFor(path)), others);
+        } else {
+            EXPECT_EQ(FileBytes(path), others);
+            EXPECT_EQ(ListEntries(), (Texts{"Alpha", "Beta", "Gamma"}));
+            EXPECT_TRUE(PunchedInWindow("Beta"));
+        }
+        TearDown();
+    }
+}
+
 TEST_F(NotSavedTest, ABusCommandAnswersBeforeAnyBoxAndSaysItIsNotSaved)
 {
     StartOnAFullDisk();
