@@ -16,14 +16,6 @@
 #include <QApplication>
 
 namespace hb {
-namespace {
-
-bool IsModalDialogOpen()
-{
-    return QApplication::activeModalWidget() != nullptr;
-}
-
-} // namespace
 
 CMainApp::CMainApp(Desktop& desktop, MainWindowHook onMainWindow)
     : m_desktop(desktop)
@@ -84,7 +76,7 @@ bool CMainApp::InitInstance(StartupReading& reading)
     if (m_exchangeBus) {
         m_pExchange = std::make_unique<DataExchangeService>(
             ExchangeTopic(path), [this] { return m_pMainWindow ? m_pMainWindow->OpenDatabase() : nullptr; });
-        new TrackerAdaptor(m_pExchange.get(), *m_pMainWindow, IsModalDialogOpen);
+        new TrackerAdaptor(m_pExchange.get(), *m_pMainWindow);
         m_pExchange->Start(*this, *m_exchangeBus);
     }
 
@@ -94,7 +86,6 @@ bool CMainApp::InitInstance(StartupReading& reading)
 
     // Time away from the computer, watched with the stored settings.
     auto away = std::make_unique<AwayFromDesk>(*m_pMainWindow, m_desktop, std::move(m_pPresenceWatch));
-    away->SetBusyCheck(IsModalDialogOpen);
     away->ApplyOptions(ReadAwayOptions());
     m_pMainWindow->SetAwayFromDesk(std::move(away));
     return true;
@@ -114,7 +105,13 @@ bool CMainApp::QueryEndSession()
 {
     if (!m_pMainWindow)
         return true;
-    return hb::QueryEndSession(*m_pMainWindow);
+    // A command of the window, so that nothing else starts while it asks;
+    // while another command runs, the session ends without the question.
+    m_pMainWindow->RunOutsideCommand([](PunchTarget& window) {
+        hb::QueryEndSession(window);
+        return TrackerOutcome{};
+    });
+    return true;
 }
 
 MessageAnswer CMainApp::ShowMessage(const Message& message)

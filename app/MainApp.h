@@ -40,7 +40,8 @@ public:
     bool InitInstance(StartupReading& reading);
     // Tears down the main window; safe to run more than once.
     void ExitInstance();
-    // Whether the desktop session may end: offers to punch out, answers yes.
+    // Whether the desktop session may end: offers to punch out (unless a
+    // command of the window runs), answers yes.
     bool QueryEndSession();
 
     CMainWindow* MainWindow() const { return m_pMainWindow.get(); }

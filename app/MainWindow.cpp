@@ -21,6 +21,7 @@
 #include "platform/Icons.h"
 #include "platform/QtFileWatcher.h"
 #include "platform/Settings.h"
+#include "platform/TrackerNames.h"
 #include "resources/MainMenu.h"
 #include "resources/ResourceIds.h"
 
@@ -322,8 +323,9 @@ void CMainWindow::UpdateIconLabel()
 void CMainWindow::RunCommand(int id)
 {
     const CommandHandler handler = FindCommand(id);
-    if (!handler)
+    if (!handler || IsBusy())
         return;
+    const WindowBusy::Running running(m_busy);
     // Memory running out where a command does not handle it ends the command
     // with the message, never the program. The operations that change the
     // database either finish or leave it as it was.
@@ -341,6 +343,9 @@ void CMainWindow::RunCommand(int id)
 
 TrackerOutcome CMainWindow::RunOutsideCommand(const std::function<TrackerOutcome(PunchTarget&)>& command)
 {
+    if (IsBusy())
+        return {kTrackerBusyText};
+    const WindowBusy::Running running(m_busy);
     TrackerOutcome outcome;
     m_pGuard->RunCommand(
         [this, &command, &outcome] {
@@ -467,6 +472,13 @@ void CMainWindow::OnListSelectionChanged()
 {
     if (m_filling)
         return;
+    // Only a row set from elsewhere moves the list while the window is busy:
+    // the list goes back to the selected project.
+    if (IsBusy()) {
+        FillProjectList();
+        return;
+    }
+    const WindowBusy::Running running(m_busy);
     const DatabaseFileGuard::Hold hold(*m_pGuard);
     const int row = m_pList->currentRow();
     const std::string text =

@@ -7,6 +7,7 @@
 #include "PunchState.h"
 #include "core/PunchTarget.h"
 #include "Timers.h"
+#include "WindowBusy.h"
 
 #include "core/Database.h"
 #include "core/TrackerCommands.h"
@@ -60,11 +61,16 @@ public:
     void LayoutControls();
     void UpdateIconLabel();
 
+    // Whether a command of the window runs or a modal widget is open: no
+    // other command may start then (see WindowBusy).
+    bool IsBusy() const { return m_busy.IsBusy(); }
     // Runs the handler of a command id from the command table; ids without a
-    // handler do nothing.
+    // handler do nothing, and nothing starts while the window is busy.
     void RunCommand(int id);
-    // Runs a command that came from outside the window (the tracker on the
-    // bus) as the window runs its own, then shows the database anew.
+    // Runs a command that came from outside the window's controls (the
+    // tracker on the bus, the time-away handling, the end-of-session query)
+    // as the window runs its own, then shows the database anew. While the
+    // window is busy it is refused with kTrackerBusyText.
     TrackerOutcome RunOutsideCommand(const std::function<TrackerOutcome(PunchTarget&)>& command);
     // Fills the list, the punch icon and the command states from the open
     // database, after something other than the window's controls changed it.
@@ -202,6 +208,7 @@ private:
     bool m_filling = false;
     bool m_bAskBeforeAppend = true;
     int m_nReadFailure = 0;
+    WindowBusy m_busy;
     std::string m_notice;
     std::unique_ptr<DatabaseFileGuard> m_pGuard; // near the end: it goes early, while the window is whole
     std::unique_ptr<AwayFromDesk> m_pAway; // goes first: it punches through the window and its guard

@@ -9,10 +9,9 @@
 
 namespace hb {
 
-TrackerAdaptor::TrackerAdaptor(QObject* parent, CMainWindow& window, BusyCheck busy)
+TrackerAdaptor::TrackerAdaptor(QObject* parent, CMainWindow& window)
     : QDBusAbstractAdaptor(parent)
     , m_window(window)
-    , m_busy(std::move(busy))
 {
     m_minute.setInterval(60 * 1000);
     connect(&m_minute, &QTimer::timeout, this, &TrackerAdaptor::MinutePassed);
@@ -59,7 +58,7 @@ void TrackerAdaptor::PunchOut(const QString& description)
 
 void TrackerAdaptor::Run(const std::function<TrackerOutcome(PunchTarget&)>& command)
 {
-    if (m_busy && m_busy()) {
+    if (m_window.IsBusy()) {
         Refuse(kTrackerBusy, kTrackerBusyText);
         return;
     }
