@@ -106,8 +106,9 @@ inline constexpr std::string_view kPunchHelp =
     "  1  the database could not be read, locked or saved\n"
     "  2  bad arguments\n"
     "  4  refused: already punched in, not punched in, no such project, the\n"
-    "     window shows a dialog, or the database is locked by a program that\n"
-    "     does not answer (after waiting two seconds for it)\n";
+    "     window shows a dialog, the program that answers on the session bus\n"
+    "     does not hold the database's lock, or the database is locked by a\n"
+    "     program that does not answer (after waiting two seconds for it)\n";
 
 inline constexpr std::string_view kSelectHelp =
     "Selects the project, punching the running project out first. When the\n"
@@ -123,8 +124,9 @@ inline constexpr std::string_view kSelectHelp =
     "  0  selected\n"
     "  1  the database could not be read, locked or saved\n"
     "  2  bad arguments\n"
-    "  4  refused: no such project, the window shows a dialog, or the database\n"
-    "     is locked by a program that does not answer\n";
+    "  4  refused: no such project, the window shows a dialog, the program that\n"
+    "     answers on the session bus does not hold the database's lock, or the\n"
+    "     database is locked by a program that does not answer\n";
 
 inline constexpr std::string_view kQueryHelp =
     "Asks the running Hourbook over the session bus for the hours of PROJECT in\n"
