@@ -1,17 +1,19 @@
 #include "AwayFromDesk.h"
 
+#include "MainWindow.h"
 #include "commands/AwayCommands.h"
 
 namespace hb {
 namespace {
 
-// How often a question that waits for a dialog to close looks again.
+// How often a question that waits for the window's command or dialog to end
+// looks again.
 constexpr int kRetryPeriodMs = 10000;
 
 } // namespace
 
-AwayFromDesk::AwayFromDesk(PunchTarget& target, Desktop& desktop, std::unique_ptr<PresenceWatch> watch)
-    : m_target(target)
+AwayFromDesk::AwayFromDesk(CMainWindow& window, Desktop& desktop, std::unique_ptr<PresenceWatch> watch)
+    : m_window(window)
     , m_desktop(desktop)
     , m_pWatch(std::move(watch))
 {
@@ -61,25 +63,32 @@ void AwayFromDesk::AskWaitingQuestion()
 {
     if (!m_waiting || m_asking)
         return;
-    if (IsBusy()) {
+    if (m_window.IsBusy()) {
         m_retry.start();
         return;
     }
     const AwaySpan absence = *m_waiting;
     m_waiting.reset();
     const std::optional<AwaySpan> asked =
-        AbsenceToAskAbout(m_target.OpenDatabase(), absence, m_options.minutes * 60);
+        AbsenceToAskAbout(m_window.OpenDatabase(), absence, m_options.minutes * 60);
     if (!asked)
         return;
     m_asking = true;
-    RunReturnQuestion(m_target, m_desktop, *asked);
+    m_window.RunOutsideCommand([this, span = *asked](PunchTarget& target) {
+        RunReturnQuestion(target, m_desktop, span);
+        return TrackerOutcome{};
+    });
     m_asking = false;
 }
 
 void AwayFromDesk::PoweringDown(PowerDown)
 {
-    if (m_options.punchOutOnSleep && !IsBusy())
-        PunchOutBeforePowerDown(m_target);
+    if (!m_options.punchOutOnSleep)
+        return;
+    m_window.RunOutsideCommand([](PunchTarget& target) {
+        PunchOutBeforePowerDown(target);
+        return TrackerOutcome{};
+    });
 }
 
 } // namespace hb

@@ -1,28 +1,28 @@
 #pragma once
 // Time away from the computer while punched in: hears from the presence
 // watch when the user leaves and comes back and when the computer goes down,
-// and runs the return question or the punch out with the user's settings.
+// and runs the return question or the punch out with the user's settings, as
+// commands of the window: never while the window is busy.
 
 #include "AwaySettings.h"
-#include "core/PunchTarget.h"
 
 #include "core/Absence.h"
 #include "platform/PresenceWatch.h"
 
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 namespace hb {
 
+class CMainWindow;
 class Desktop;
 
 class AwayFromDesk : public PresenceListener {
 public:
     // Without a watch nothing is reported and the settings say so.
-    AwayFromDesk(PunchTarget& target, Desktop& desktop, std::unique_ptr<PresenceWatch> watch);
+    AwayFromDesk(CMainWindow& window, Desktop& desktop, std::unique_ptr<PresenceWatch> watch);
     ~AwayFromDesk() override;
 
     AwayFromDesk(const AwayFromDesk&) = delete;
@@ -33,11 +33,6 @@ public:
     const AwayOptions& Options() const { return m_options; }
     PresenceSources Sources() const;
 
-    // Whether the window is in a modal dialog now. A return question waits
-    // until it has closed; a power down then punches nothing, so that no
-    // session changes under a dialog that shows it.
-    void SetBusyCheck(std::function<bool()> busy) { m_busy = std::move(busy); }
-
     // PresenceListener
     void UserLeft(AwayCause cause, Timestamp since) override;
     void UserReturned(AwayCause cause, Timestamp at) override;
@@ -46,20 +41,20 @@ public:
     // Whether the user is away now, by any cause.
     bool IsAway() const { return m_absence.IsAway(); }
     bool IsQuestionWaiting() const { return m_waiting.has_value(); }
-    // Asks the waiting question now unless the window is still busy.
+    // Asks the waiting question now unless the window is still busy; a
+    // question that comes while it is waits until it is not, and a power
+    // down then punches nothing, so that no session changes under a dialog
+    // that shows it.
     void AskWaitingQuestion();
 
 private:
-    bool IsBusy() const { return m_busy && m_busy(); }
-
-    PunchTarget& m_target;
+    CMainWindow& m_window;
     Desktop& m_desktop;
     std::unique_ptr<PresenceWatch> m_pWatch;
     AwayOptions m_options;
     AbsenceTracker m_absence;
     std::optional<AwaySpan> m_waiting;
     bool m_asking = false;
-    std::function<bool()> m_busy;
     QTimer m_retry;
 };
 

@@ -11,8 +11,11 @@ namespace {
 // The bus itself, whose service and interface have one name.
 const QString kBusDaemon = QStringLiteral("org.freedesktop.DBus");
 const QString kBusDaemonPath = QStringLiteral("/org/freedesktop/DBus");
-// RequestName's flag and the answer that means the name went to another.
-constexpr uint kAllowReplacement = 0x1;
+// RequestName's flags: none. Without ALLOW_REPLACEMENT no other program can
+// take the name from the window (one that asks to replace it only joins the
+// queue behind it); without DO_NOT_QUEUE a second copy waits in the queue.
+constexpr uint kNoNameFlags = 0;
+// The answer that means the name went to another.
 constexpr uint kNameExists = 3;
 
 void ShowSystemError(MessageSink& messages)
@@ -51,7 +54,7 @@ void DataExchangeService::RequestName(MessageSink& messages)
 {
     QDBusMessage request =
         QDBusMessage::createMethodCall(kBusDaemon, kBusDaemonPath, kBusDaemon, QStringLiteral("RequestName"));
-    request << QString::fromLatin1(kExchangeBusName) << kAllowReplacement;
+    request << QString::fromLatin1(kExchangeBusName) << kNoNameFlags;
     m_nameRequest = new QDBusPendingCallWatcher(m_bus.asyncCall(request), this);
     connect(m_nameRequest, &QDBusPendingCallWatcher::finished, this, [this, &messages] {
         const QDBusPendingReply<uint> reply = *m_nameRequest;

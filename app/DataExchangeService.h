@@ -55,6 +55,7 @@ public:
     // "DMLERR_SYS_ERROR" / "System Error" and gives false; the program runs
     // without the service. When another running copy owns the bus name, this
     // copy waits in the bus's queue for it and takes it over when that one ends.
+    // No other program can take the name from its owner.
     //
     // The bus name is asked for without waiting for the bus's answer, so that
     // start-up goes on to the window's first paint. Should the bus refuse the

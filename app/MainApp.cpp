@@ -16,14 +16,6 @@
 #include <QApplication>
 
 namespace hb {
-namespace {
-
-bool IsModalDialogOpen()
-{
-    return QApplication::activeModalWidget() != nullptr;
-}
-
-} // namespace
 
 CMainApp::CMainApp(Desktop& desktop, MainWindowHook onMainWindow)
     : m_desktop(desktop)
@@ -88,7 +80,7 @@ bool CMainApp::InitInstance(StartupReading& reading)
     if (m_exchangeBus) {
         m_pExchange = std::make_unique<DataExchangeService>(
             ExchangeTopic(path), [this] { return m_pMainWindow ? m_pMainWindow->OpenDatabase() : nullptr; });
-        new TrackerAdaptor(m_pExchange.get(), *m_pMainWindow, IsModalDialogOpen);
+        new TrackerAdaptor(m_pExchange.get(), *m_pMainWindow);
         m_pExchange->Start(*this, *m_exchangeBus);
     }
 
@@ -98,7 +90,6 @@ bool CMainApp::InitInstance(StartupReading& reading)
 
     // Time away from the computer, watched with the stored settings.
     auto away = std::make_unique<AwayFromDesk>(*m_pMainWindow, m_desktop, std::move(m_pPresenceWatch));
-    away->SetBusyCheck(IsModalDialogOpen);
     away->ApplyOptions(ReadAwayOptions());
     m_pMainWindow->SetAwayFromDesk(std::move(away));
     return true;
@@ -118,8 +109,14 @@ bool CMainApp::QueryEndSession()
 {
     if (!m_pMainWindow)
         return true;
-    hb::QueryEndSession(*m_pMainWindow);
-    return m_pMainWindow->AskBeforeLosingChanges();
+    // A command of the window, so that nothing else starts while it asks.
+    bool mayEnd = !m_pMainWindow->IsNotSaved();
+    m_pMainWindow->RunOutsideCommand([this, &mayEnd](PunchTarget& window) {
+        hb::QueryEndSession(window);
+        mayEnd = m_pMainWindow->AskBeforeLosingChanges();
+        return TrackerOutcome{};
+    });
+    return mayEnd;
 }
 
 MessageAnswer CMainApp::ShowMessage(const Message& message)

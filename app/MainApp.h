@@ -42,7 +42,8 @@ public:
     void ExitInstance();
     // Whether the desktop session may end: offers to punch out, then yes
     // unless changes that could not be saved would be lost and the user
-    // chooses to keep the session.
+    // chooses to keep the session. While a command of the window runs,
+    // nothing is asked, and the session ends unless changes are not saved.
     bool QueryEndSession();
 
     CMainWindow* MainWindow() const { return m_pMainWindow.get(); }

@@ -25,11 +25,11 @@
 #include "platform/Icons.h"
 #include "platform/QtFileWatcher.h"
 #include "platform/Settings.h"
+#include "platform/TrackerNames.h"
 #include "resources/MainMenu.h"
 #include "resources/ResourceIds.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -91,8 +91,8 @@ CMainWindow::CMainWindow(Desktop& desktop, UserPrompts& prompts)
     connect(this, &CMainWindow::databaseChanged, this, &CMainWindow::TellWhenNearlyFull);
     m_saveRetryTimer.setInterval(kSaveRetryMs);
     connect(&m_saveRetryTimer, &QTimer::timeout, this, [this] {
-        // Not inside a dialog: the command that shows it may be changing the database.
-        if (!QApplication::activeModalWidget())
+        // Not inside a command: it may be changing the database.
+        if (!IsBusy())
             RetrySave();
     });
 
@@ -305,7 +305,7 @@ bool CMainWindow::IsCommentsChecked() const
 
 UserPrompts& CMainWindow::Prompts()
 {
-    if (m_outsideCommands > 0)
+    if (m_callersWaiting > 0)
         return m_afterReply;
     return m_prompts;
 }
@@ -420,8 +420,9 @@ void CMainWindow::UpdateIconLabel()
 void CMainWindow::RunCommand(int id)
 {
     const CommandHandler handler = FindCommand(id);
-    if (!handler)
+    if (!handler || IsBusy())
         return;
+    const WindowBusy::Running running(m_busy);
     RetrySave();
     // Memory running out where a command does not handle it ends the command
     // with the message, never the program. The operations that change the
@@ -438,10 +439,15 @@ void CMainWindow::RunCommand(int id)
     NoteDatabaseChange();
 }
 
-TrackerOutcome CMainWindow::RunOutsideCommand(const std::function<TrackerOutcome(PunchTarget&)>& command)
+TrackerOutcome CMainWindow::RunOutsideCommand(const std::function<TrackerOutcome(PunchTarget&)>& command,
+                                              bool callerWaits)
 {
+    if (IsBusy())
+        return {kTrackerBusyText};
+    const WindowBusy::Running running(m_busy);
     TrackerOutcome outcome;
-    ++m_outsideCommands;
+    if (callerWaits)
+        ++m_callersWaiting;
     RetrySave();
     m_pGuard->RunCommand(
         [this, &command, &outcome] {
@@ -452,7 +458,8 @@ TrackerOutcome CMainWindow::RunOutsideCommand(const std::function<TrackerOutcome
             }
         },
         true);
-    --m_outsideCommands;
+    if (callerWaits)
+        --m_callersWaiting;
     ShowDatabaseAnew();
     // A refused command changed nothing; every save announces itself.
     if (outcome.Done())
@@ -569,6 +576,13 @@ void CMainWindow::OnListSelectionChanged()
 {
     if (m_filling)
         return;
+    // Only a row set from elsewhere moves the list while the window is busy:
+    // the list goes back to the selected project.
+    if (IsBusy()) {
+        FillProjectList();
+        return;
+    }
+    const WindowBusy::Running running(m_busy);
     const DatabaseFileGuard::Hold hold(*m_pGuard);
     const int row = m_pList->currentRow();
     const std::string text =

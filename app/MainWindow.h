@@ -8,6 +8,7 @@
 #include "PunchState.h"
 #include "core/PunchTarget.h"
 #include "Timers.h"
+#include "WindowBusy.h"
 
 #include "core/Database.h"
 #include "core/TrackerCommands.h"
@@ -62,12 +63,20 @@ public:
     void LayoutControls();
     void UpdateIconLabel();
 
+    // Whether a command of the window runs or a modal widget is open: no
+    // other command may start then (see WindowBusy).
+    bool IsBusy() const { return m_busy.IsBusy(); }
     // Runs the handler of a command id from the command table; ids without a
-    // handler do nothing.
+    // handler do nothing, and nothing starts while the window is busy.
     void RunCommand(int id);
-    // Runs a command that came from outside the window (the tracker on the
-    // bus) as the window runs its own, then shows the database anew.
-    TrackerOutcome RunOutsideCommand(const std::function<TrackerOutcome(PunchTarget&)>& command);
+    // Runs a command that came from outside the window's controls (the
+    // tracker on the bus, the time-away handling, the end-of-session query)
+    // as the window runs its own, then shows the database anew. While the
+    // window is busy it is refused with kTrackerBusyText. callerWaits: the
+    // caller (on the bus) waits for the outcome, so the command's messages
+    // come after it and its questions get their cautious answer at once.
+    TrackerOutcome RunOutsideCommand(const std::function<TrackerOutcome(PunchTarget&)>& command,
+                                     bool callerWaits = false);
     // Fills the list, the punch icon and the command states from the open
     // database, after something other than the window's controls changed it.
     void ShowDatabaseAnew();
@@ -95,8 +104,8 @@ public:
 
     // PunchTarget
     CDatabase* OpenDatabase() override { return m_pDatabase.get(); }
-    // While a command from the bus runs, messages wait until its answer has
-    // gone out.
+    // While a command whose caller waits runs, messages wait until its
+    // answer has gone out.
     UserPrompts& Prompts() override;
     bool IsCommentsChecked() const override;
     bool SaveDatabase() override;
@@ -228,11 +237,12 @@ private:
     bool m_filling = false;
     bool m_bAskBeforeAppend = true;
     int m_nReadFailure = 0;
+    WindowBusy m_busy;
     std::string m_notice;
     std::string m_requestedNotice;             // the notice asked for; "not saved" covers it
     std::optional<std::string> m_notSavedCause;
     bool m_nearlyFullTold = false;
-    int m_outsideCommands = 0;                 // commands from the bus running now
+    int m_callersWaiting = 0;                  // commands running whose caller waits for the outcome
     AfterReplyPrompts m_afterReply;
     std::unique_ptr<DatabaseFileGuard> m_pGuard; // near the end: it goes early, while the window is whole
     std::unique_ptr<AwayFromDesk> m_pAway; // goes first: it punches through the window and its guard

@@ -10,10 +10,9 @@
 
 namespace hb {
 
-TrackerAdaptor::TrackerAdaptor(QObject* parent, CMainWindow& window, BusyCheck busy)
+TrackerAdaptor::TrackerAdaptor(QObject* parent, CMainWindow& window)
     : QDBusAbstractAdaptor(parent)
     , m_window(window)
-    , m_busy(std::move(busy))
 {
     m_minute.setInterval(60 * 1000);
     connect(&m_minute, &QTimer::timeout, this, &TrackerAdaptor::MinutePassed);
@@ -60,11 +59,12 @@ void TrackerAdaptor::PunchOut(const QString& description)
 
 void TrackerAdaptor::Run(const std::function<TrackerOutcome(PunchTarget&)>& command)
 {
-    if (m_busy && m_busy()) {
+    if (m_window.IsBusy()) {
         Refuse(kTrackerBusy, kTrackerBusyText);
         return;
     }
-    const TrackerOutcome outcome = m_window.RunOutsideCommand(command);
+    // The caller waits for the answer: no box may hold it up.
+    const TrackerOutcome outcome = m_window.RunOutsideCommand(command, true);
     if (!outcome.Done())
         Refuse(kTrackerRefused, *outcome.refusal);
     else if (outcome.notSaved)

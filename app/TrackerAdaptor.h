@@ -49,11 +49,8 @@ class TrackerAdaptor : public QDBusAbstractAdaptor {
                 "  </interface>\n")
 
 public:
-    // Whether the window shows a modal dialog now, when calls are refused.
-    using BusyCheck = std::function<bool()>;
-
     // parent is the object registered on the bus (with its adaptors exported).
-    TrackerAdaptor(QObject* parent, CMainWindow& window, BusyCheck busy);
+    TrackerAdaptor(QObject* parent, CMainWindow& window);
 
     // The minute while punched in has passed: Changed goes out again.
     void MinutePassed();
@@ -76,7 +73,6 @@ private:
     void AnnounceChange();
 
     CMainWindow& m_window;
-    BusyCheck m_busy;
     QTimer m_minute;
 };
 

@@ -40,7 +40,8 @@ TrayController::TrayController(CMainWindow& window, std::unique_ptr<Tray> tray)
 
 void TrayController::Refresh()
 {
-    TrayView view = ViewForTray(m_window.OpenDatabase(), Now(), m_window.IconLabelLength(), IsShown(m_window));
+    TrayView view =
+        ViewForTray(m_window.OpenDatabase(), Now(), m_window.IconLabelLength(), IsShown(m_window), m_window.IsBusy());
     m_tray->SetPicture(view.picture);
     if (view.toolTip)
         m_tray->SetToolTip(*view.toolTip);
@@ -53,6 +54,14 @@ void TrayController::Refresh()
 
 void TrayController::Run(const TrayEntry& entry)
 {
+    // A choice from a menu opened before the window became busy: only
+    // showing and hiding the window go ahead, since anything else would start
+    // a command inside the one that runs.
+    const bool showsOrHides = entry.command == TrayCommand::ShowWindow || entry.command == TrayCommand::HideWindow;
+    if (m_window.IsBusy() && !showsOrHides) {
+        Refresh();
+        return;
+    }
     switch (entry.command) {
     case TrayCommand::PunchIn: m_window.RunCommand(kIdPunchIn); break;
     case TrayCommand::PunchOut: m_window.RunCommand(kIdPunchOut); break;

@@ -26,7 +26,8 @@ std::optional<std::string> ToolTip(const CDatabase* database, Timestamp now, std
 
 } // namespace
 
-TrayView ViewForTray(const CDatabase* database, Timestamp now, std::int16_t labelLength, bool windowShown)
+TrayView ViewForTray(const CDatabase* database, Timestamp now, std::int16_t labelLength, bool windowShown,
+                     bool windowBusy)
 {
     TrayView view;
     view.picture = PunchIconFor(database);
@@ -35,8 +36,8 @@ TrayView ViewForTray(const CDatabase* database, Timestamp now, std::int16_t labe
     // Each punch item is offered when its button's look says it would go
     // ahead: Punch In while the selected project is punched out, and back.
     const PunchLooks looks = PunchLooksFor(database);
-    view.menu.push_back(Item("Punch In", TrayCommand::PunchIn, looks == kLooksPunchedOut));
-    view.menu.push_back(Item("Punch Out", TrayCommand::PunchOut, looks == kLooksPunchedIn));
+    view.menu.push_back(Item("Punch In", TrayCommand::PunchIn, !windowBusy && looks == kLooksPunchedOut));
+    view.menu.push_back(Item("Punch Out", TrayCommand::PunchOut, !windowBusy && looks == kLooksPunchedIn));
 
     if (database) {
         const std::vector<std::string> entries = ProjectListEntries(*database);
@@ -44,7 +45,7 @@ TrayView ViewForTray(const CDatabase* database, Timestamp now, std::int16_t labe
         if (!entries.empty())
             view.menu.push_back(Separator());
         for (std::size_t row = 0; row < entries.size(); ++row) {
-            TrayEntry entry = Item(entries[row], TrayCommand::SelectProject);
+            TrayEntry entry = Item(entries[row], TrayCommand::SelectProject, !windowBusy);
             entry.item.checkable = true;
             entry.item.checked = static_cast<int>(row) == selected;
             entry.projectRow = static_cast<int>(row);
@@ -55,7 +56,7 @@ TrayView ViewForTray(const CDatabase* database, Timestamp now, std::int16_t labe
     view.menu.push_back(Separator());
     view.menu.push_back(windowShown ? Item("Hide Window", TrayCommand::HideWindow)
                                     : Item("Show Window", TrayCommand::ShowWindow));
-    view.menu.push_back(Item("Quit", TrayCommand::Quit));
+    view.menu.push_back(Item("Quit", TrayCommand::Quit, !windowBusy));
     return view;
 }
 

@@ -31,7 +31,11 @@ struct TrayView {
 // The tooltip without a selected, named project.
 inline constexpr char kTrayIdleToolTip[] = "Hourbook";
 
-// windowShown: the window is on screen and not minimised.
-TrayView ViewForTray(const CDatabase* database, Timestamp now, std::int16_t labelLength, bool windowShown);
+// windowShown: the window is on screen and not minimised. windowBusy: a
+// command of the window runs or a modal widget is open (see WindowBusy); the
+// items that would start a command are grayed then, and only showing or
+// hiding the window is offered.
+TrayView ViewForTray(const CDatabase* database, Timestamp now, std::int16_t labelLength, bool windowShown,
+                     bool windowBusy);
 
 } // namespace hb

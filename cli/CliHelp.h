@@ -107,8 +107,9 @@ inline constexpr std::string_view kPunchHelp =
     "  2  bad arguments\n"
     "  4  refused: already punched in, not punched in, no such project, a\n"
     "     description too long to store, the database full, the window shows a\n"
-    "     dialog, or the database is locked by a program that does not answer\n"
-    "     (after waiting two seconds for it)\n"
+    "     dialog, the program that answers on the session bus does not hold the\n"
+    "     database's lock, or the database is locked by a program that does not\n"
+    "     answer (after waiting two seconds for it)\n"
     "  5  the running window punched but could not save the database; it keeps\n"
     "     the punch, shows \"not saved\" and saves it as soon as it can\n";
 
@@ -126,8 +127,9 @@ inline constexpr std::string_view kSelectHelp =
     "  0  selected\n"
     "  1  the database could not be read, locked or saved\n"
     "  2  bad arguments\n"
-    "  4  refused: no such project, the window shows a dialog, or the database\n"
-    "     is locked by a program that does not answer\n"
+    "  4  refused: no such project, the window shows a dialog, the program that\n"
+    "     answers on the session bus does not hold the database's lock, or the\n"
+    "     database is locked by a program that does not answer\n"
     "  5  the running window selected the project but could not save the\n"
     "     database; it keeps the change and saves it as soon as it can\n";
 

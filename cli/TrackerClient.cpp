@@ -5,8 +5,10 @@
 #include "platform/TrackerStatusMap.h"
 
 #include <QDBusArgument>
+#include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusReply>
 #include <QDBusServiceWatcher>
 
 #include <filesystem>
@@ -37,6 +39,7 @@ TrackerReply ReplyOf(const QDBusMessage& reply)
 
 TrackerClient::TrackerClient()
     : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, kConnectionName))
+    , m_destination(QString::fromLatin1(kExchangeBusName))
 {
 }
 
@@ -48,12 +51,28 @@ TrackerClient::~TrackerClient()
     QDBusConnection::disconnectFromBus(kConnectionName);
 }
 
+std::optional<BusNameOwner> TrackerClient::PinNameOwner()
+{
+    QDBusConnectionInterface* daemon = m_bus.isConnected() ? m_bus.interface() : nullptr;
+    if (!daemon)
+        return std::nullopt;
+    const QDBusReply<QString> owner = daemon->serviceOwner(QString::fromLatin1(kExchangeBusName));
+    if (!owner.isValid())
+        return std::nullopt;
+    m_destination = owner.value();
+    BusNameOwner pinned{m_destination.toStdString(), std::nullopt};
+    const QDBusReply<uint> process = daemon->servicePid(m_destination);
+    if (process.isValid())
+        pinned.process = static_cast<pid_t>(process.value());
+    return pinned;
+}
+
 TrackerReply TrackerClient::Status(TrackerStatus& status)
 {
     if (!m_bus.isConnected())
         return {TrackerReach::NotRunning, "the session bus cannot be reached"};
     const QDBusMessage call =
-        QDBusMessage::createMethodCall(kExchangeBusName, kExchangeObjectPath, kTrackerInterface, QStringLiteral("Status"));
+        QDBusMessage::createMethodCall(m_destination, kExchangeObjectPath, kTrackerInterface, QStringLiteral("Status"));
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, kCallTimeoutMs);
     TrackerReply outcome = ReplyOf(reply);
     if (outcome.reach == TrackerReach::Answered) {
@@ -76,7 +95,7 @@ TrackerReply TrackerClient::Call(const char* method, const QVariantList& argumen
 {
     if (!m_bus.isConnected())
         return {TrackerReach::NotRunning, "the session bus cannot be reached"};
-    QDBusMessage call = QDBusMessage::createMethodCall(kExchangeBusName, kExchangeObjectPath, kTrackerInterface,
+    QDBusMessage call = QDBusMessage::createMethodCall(m_destination, kExchangeObjectPath, kTrackerInterface,
                                                        QString::fromLatin1(method));
     call.setArguments(arguments);
     return ReplyOf(m_bus.call(call, QDBus::Block, kCallTimeoutMs));

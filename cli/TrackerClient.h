@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 
 namespace hb::cli {
 
@@ -28,11 +29,23 @@ struct TrackerReply {
     std::string message; // the window's refusal, or what went wrong
 };
 
+// The connection that owns the window's bus name.
+struct BusNameOwner {
+    std::string connection;       // its unique name on the bus
+    std::optional<pid_t> process; // its process, when the bus tells it
+};
+
 class TrackerClient : public QObject {
     Q_OBJECT
 public:
     TrackerClient();
     ~TrackerClient() override;
+
+    // Who owns the window's bus name now; nothing when no one does (or the
+    // bus cannot be reached). From then on Status and Call go to that
+    // connection alone: should the name change hands meanwhile, the new
+    // owner gets nothing meant for the one that was asked about.
+    std::optional<BusNameOwner> PinNameOwner();
 
     // The window's status; reach says whether there was one.
     TrackerReply Status(TrackerStatus& status);
@@ -51,6 +64,7 @@ private slots:
 
 private:
     QDBusConnection m_bus;
+    QString m_destination; // the bus name, or the connection pinned as its owner
     std::function<void(const TrackerStatus&)> m_onChanged;
 };
 

@@ -6,6 +6,8 @@
 
 #include "core/DatabaseLock.h"
 #include "core/DatedBackups.h"
+#include "core/LockHolder.h"
+#include "platform/DataExchangeNames.h"
 
 #include <cstring>
 #include <ostream>
@@ -76,9 +78,25 @@ int Refused(CliIo& io, const std::string& text)
     return kExitRefused;
 }
 
-int RunOnFile(const CliOptions& options, const std::string& path, CliIo& io, const TrackerRequest& request)
+// A program owns the window's bus name without holding the database's lock,
+// while another holds the lock.
+std::string UnprovenOwnerText(const BusNameOwner& owner, const std::string& path)
+{
+    const std::string who =
+        owner.process ? "process " + std::to_string(*owner.process) : "connection " + owner.connection;
+    return std::string("refused: the program that owns the bus name ") + kExchangeBusName + " (" + who +
+           ") does not hold the lock of the database " + path +
+           ", so the command was not sent to it; the program that holds the lock cannot be reached";
+}
+
+// unproven: the owner of the bus name, when it was found not to hold the
+// database's lock and so was not asked.
+int RunOnFile(const CliOptions& options, const std::string& path, CliIo& io, const TrackerRequest& request,
+              const std::optional<BusNameOwner>& unproven)
 {
     const DatabaseLock lock = DatabaseLock::Acquire(path, std::chrono::milliseconds(kLockWaitMs));
+    if (lock.Outcome() == LockOutcome::HeldByAnother && unproven)
+        return Refused(io, UnprovenOwnerText(*unproven, path));
     if (lock.Outcome() == LockOutcome::HeldByAnother)
         return Refused(io, "the database " + path +
                                " is locked by another program that does not answer; try again when it has ended");
@@ -109,11 +127,18 @@ int RunTrackerRequest(const CliOptions& options, CliIo& io, const TrackerRequest
         return kExitBadArguments;
     const std::string& path = *named;
     // Only the holder of the database's lock can be a window running on it;
-    // without one, the bus is not asked at all.
+    // without one, the bus is not asked at all. The bus name's owner is
+    // asked only when it is that holder: a program that took the name
+    // without the lock never receives the command.
+    std::optional<BusNameOwner> unproven;
     if (DatabaseLock::IsHeld(path)) {
         const std::unique_ptr<QCoreApplication> application = EnsureBusApplication();
         TrackerClient window;
-        if (window.StatusOf(path)) {
+        const std::optional<BusNameOwner> owner = window.PinNameOwner();
+        const bool ownerHoldsLock = owner && owner->process && ProcessHoldsDatabaseLock(*owner->process, path);
+        if (owner && !ownerHoldsLock)
+            unproven = owner;
+        if (ownerHoldsLock && window.StatusOf(path)) {
             const TrackerReply done = window.Call(request.method, request.arguments);
             if (done.reach == TrackerReach::Answered)
                 return kExitOk;
@@ -127,7 +152,7 @@ int RunTrackerRequest(const CliOptions& options, CliIo& io, const TrackerRequest
             return kExitRefused;
         }
     }
-    return RunOnFile(options, path, io, request);
+    return RunOnFile(options, path, io, request, unproven);
 }
 
 } // namespace hb::cli

@@ -1,7 +1,9 @@
 #pragma once
 // Where hourbook-cli's punch and select commands run: a database has one
 // writer. When the window runs on the database, the command goes to it over
-// the bus; otherwise hourbook-cli takes the database's lock, reads it, runs
+// the bus (only to the owner of the bus name that holds the database's lock:
+// another program that took the name is refused, and nothing is punched);
+// otherwise hourbook-cli takes the database's lock, reads it, runs
 // the same command functions the window runs and saves it as the window does
 // (with its ".BAK" and the day's dated copy).
 

@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core
   strace
   librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev x11-utils
-  libx11-dev libxss-dev dbus-daemon python3-dbusmock xdotool
+  libx11-dev libxss-dev dbus-daemon python3-dbus python3-dbusmock xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

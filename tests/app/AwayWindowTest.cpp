@@ -11,6 +11,7 @@
 #include "resources/ResourceIds.h"
 
 #include <QAction>
+#include <QDialog>
 
 namespace hb {
 namespace {
@@ -136,15 +137,15 @@ TEST_F(AwayWindowTest, CancelledDescriptionLeavesTheSessionRunningAndPunchesNoth
 TEST_F(AwayWindowTest, QuestionWaitsUntilTheOpenDialogHasClosed)
 {
     StartPunchedIn(Asking());
-    bool dialogOpen = true;
-    Window().Away()->SetBusyCheck([&dialogOpen] { return dialogOpen; });
+    QDialog dialog(&Window());
+    dialog.open();
     const Timestamp left = Now();
     AwayFor(20);
     EXPECT_TRUE(desktop.dialogs.empty());
     EXPECT_TRUE(Window().Away()->IsQuestionWaiting());
 
     clock.Advance(5 * kMinute);
-    dialogOpen = false;
+    dialog.reject();
     desktop.dialogScripts.push_back(PressButton(kIdReturnPunchOut));
     Window().Away()->AskWaitingQuestion();
     ASSERT_EQ(DialogNames(), std::vector<std::string>{"AWAYRETURN"});
@@ -164,9 +165,11 @@ class AwayPowerDownTest : public AwayWindowTest, public ::testing::WithParamInte
 TEST_P(AwayPowerDownTest, PunchesOutNowWithoutADescriptionWhenChosen)
 {
     StartPunchedIn({false, kDefaultAwayMinutes, GetParam().punchOutOnSleep}, true);
-    const bool dialogOpen = GetParam().dialogOpen;
-    Window().Away()->SetBusyCheck([dialogOpen] { return dialogOpen; });
+    QDialog dialog(&Window());
+    if (GetParam().dialogOpen)
+        dialog.open();
     watch->listener->PoweringDown(PowerDown::Shutdown);
+    dialog.reject();
     EXPECT_TRUE(desktop.dialogs.empty()) << "nobody is there to describe the session";
     const CSession& session = SavedSession();
     EXPECT_EQ(saved->FindProject("Alpha")->IsPunchedIn(), !GetParam().punchedOut);

@@ -7,6 +7,7 @@
 
 #include <QEventLoop>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 namespace hb::test {
@@ -49,10 +50,13 @@ void StartExchangeClient(QProcess& process, const QString& method, const QString
     StartProgram(process, "gdbus", GdbusCall(kExchangeInterface, method, arguments), done);
 }
 
-// Runs a program and the event loop until the program has ended.
-inline ClientResult RunProgram(const QString& program, const QStringList& arguments)
+// Runs a program (in the test's environment, or the one given) and the event
+// loop until the program has ended.
+inline ClientResult RunProgram(const QString& program, const QStringList& arguments,
+                               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     QEventLoop loop;
     ClientResult result;
     StartProgram(process, program, arguments, [&](const ClientResult& r) {

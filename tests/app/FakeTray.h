@@ -30,6 +30,15 @@ public:
         onChosen(static_cast<std::size_t>(item - menu.begin()));
     }
 
+    // Chooses the item from the menu as it was last shown, grayed or not: a
+    // menu opened before the window became busy and chosen from after.
+    void ChooseFromShownMenu(const std::string& text)
+    {
+        const auto item = Find(text);
+        ASSERT_NE(item, menu.end()) << "no menu item " << text;
+        onChosen(static_cast<std::size_t>(item - menu.begin()));
+    }
+
     const TrayMenuItem* Item(const std::string& text) const
     {
         const auto item = Find(text);

@@ -210,7 +210,7 @@ TEST_F(NotSavedTest, ABusCommandAnswersBeforeAnyBoxAndSaysItIsNotSaved)
 {
     StartOnAFullDisk();
     const TrackerOutcome outcome =
-        Window().RunOutsideCommand([](PunchTarget& target) { return TrackerPunchIn(target, "Beta", "remote"); });
+        Window().RunOutsideCommand([](PunchTarget& target) { return TrackerPunchIn(target, "Beta", "remote"); }, true);
     EXPECT_TRUE(outcome.Done());
     EXPECT_TRUE(outcome.notSaved);
     EXPECT_TRUE(PunchedInWindow("Beta"));

@@ -182,6 +182,30 @@ TEST_F(TrackerBusTest, CallsWhileTheWindowShowsADialogAreRefused)
     dialog.reject();
 }
 
+TEST_F(TrackerBusTest, CallsWhileACommandOfTheWindowAsksAreRefused)
+{
+    StartOnBus();
+    Window().RunCommand(kIdComments); // descriptions are asked from now on
+    test::ClientResult cli;
+    test::ClientResult bus;
+    desktop.dialogScripts.push_back([&](Dialog& dialog) {
+        cli = Cli({"punch", "in", "Beta", "-m", "from a terminal"});
+        bus = Gdbus("Select", {"Beta"});
+        dialog.TypeText(kIdSessionComment, "typed in the window");
+        dialog.Press(kIdOk);
+    });
+    Window().RunCommand(kIdPunchIn);
+    EXPECT_EQ(cli.exitCode, 4);
+    EXPECT_EQ(cli.error, QString("hourbook-cli: ") + kTrackerBusyText);
+    EXPECT_TRUE(bus.error.contains(kTrackerBusy)) << bus.error.toStdString();
+    const auto saved = ReadBack(path);
+    EXPECT_EQ(saved->m_pSelected->m_name, "Alpha");
+    ASSERT_TRUE(saved->FindProject("Alpha")->IsPunchedIn());
+    EXPECT_EQ(saved->FindProject("Alpha")->m_sessions.size(), 1u);
+    EXPECT_EQ(saved->FindProject("Alpha")->m_pOpenSession->m_description, "typed in the window");
+    EXPECT_TRUE(saved->FindProject("Beta")->m_sessions.empty());
+}
+
 TEST_F(TrackerBusTest, FollowingPrintsALineForEachChangeAndEachMinute)
 {
     StartOnBus();

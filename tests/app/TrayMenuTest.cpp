@@ -53,6 +53,7 @@ struct ViewCase {
     TimeSpan punchedInFor;
     std::int16_t labelLength;
     bool windowShown;
+    bool windowBusy;
     int picture;
     std::optional<std::string> toolTip;
     std::string menu;
@@ -64,7 +65,7 @@ TEST_P(TrayViewTest, PictureToolTipAndMenuFollowTheSelectedProject)
 {
     const ViewCase& c = GetParam();
     const std::unique_ptr<CDatabase> database = c.open ? Database(c.selected, c.punchedInFor) : nullptr;
-    const TrayView view = ViewForTray(database.get(), kNow, c.labelLength, c.windowShown);
+    const TrayView view = ViewForTray(database.get(), kNow, c.labelLength, c.windowShown, c.windowBusy);
     EXPECT_EQ(view.picture, c.picture);
     EXPECT_EQ(view.toolTip, c.toolTip);
     EXPECT_EQ(MenuLine(view.menu), c.menu);
@@ -73,27 +74,33 @@ TEST_P(TrayViewTest, PictureToolTipAndMenuFollowTheSelectedProject)
 INSTANTIATE_TEST_SUITE_P(
     States, TrayViewTest,
     testing::Values(
-        ViewCase{"NoDatabase", false, "", 0, 100, true, 0, "Hourbook", "Punch In-, Punch Out-, |, Hide Window, Quit"},
-        ViewCase{"NoSelectedProject", true, "", 0, 100, true, 0, "Hourbook",
+        ViewCase{"NoDatabase", false, "", 0, 100, true, false, 0, "Hourbook",
+                 "Punch In-, Punch Out-, |, Hide Window, Quit"},
+        ViewCase{"NoSelectedProject", true, "", 0, 100, true, false, 0, "Hourbook",
                  "Punch In-, Punch Out-, |, alpha, Beta, |, Hide Window, Quit"},
-        ViewCase{"PunchedOut", true, "Beta", 0, 100, true, kIconPunchedOut, "Beta",
+        ViewCase{"PunchedOut", true, "Beta", 0, 100, true, false, kIconPunchedOut, "Beta",
                  "Punch In, Punch Out-, |, alpha, Beta*, |, Hide Window, Quit"},
-        ViewCase{"PunchedIn", true, "alpha", 3900, 100, true, kIconPunchedIn, "alpha 1:05",
+        ViewCase{"PunchedIn", true, "alpha", 3900, 100, true, false, kIconPunchedIn, "alpha 1:05",
                  "Punch In-, Punch Out, |, alpha*, Beta, |, Hide Window, Quit"},
         // The minimised label's length cuts the tooltip from the front too.
-        ViewCase{"LabelLengthCutsTheFront", true, "alpha", 3900, 4, true, kIconPunchedIn, "1:05",
+        ViewCase{"LabelLengthCutsTheFront", true, "alpha", 3900, 4, true, false, kIconPunchedIn, "1:05",
                  "Punch In-, Punch Out, |, alpha*, Beta, |, Hide Window, Quit"},
         // A punch-in later than now leaves the label, and the tooltip, as they are.
-        ViewCase{"PunchedInLaterThanNow", true, "alpha", -60, 100, true, kIconPunchedIn, std::nullopt,
+        ViewCase{"PunchedInLaterThanNow", true, "alpha", -60, 100, true, false, kIconPunchedIn, std::nullopt,
                  "Punch In-, Punch Out, |, alpha*, Beta, |, Hide Window, Quit"},
-        ViewCase{"WindowHiddenOrMinimised", true, "Beta", 0, 100, false, kIconPunchedOut, "Beta",
-                 "Punch In, Punch Out-, |, alpha, Beta*, |, Show Window, Quit"}),
+        ViewCase{"WindowHiddenOrMinimised", true, "Beta", 0, 100, false, false, kIconPunchedOut, "Beta",
+                 "Punch In, Punch Out-, |, alpha, Beta*, |, Show Window, Quit"},
+        // A command of the window runs: only showing or hiding it is offered.
+        ViewCase{"WindowBusyPunchedIn", true, "alpha", 3900, 100, true, true, kIconPunchedIn, "alpha 1:05",
+                 "Punch In-, Punch Out-, |, alpha-*, Beta-, |, Hide Window, Quit-"},
+        ViewCase{"WindowBusyPunchedOutAndHidden", true, "Beta", 0, 100, false, true, kIconPunchedOut, "Beta",
+                 "Punch In-, Punch Out-, |, alpha-, Beta-*, |, Show Window, Quit-"}),
     [](const testing::TestParamInfo<ViewCase>& param) { return std::string(param.param.name); });
 
 TEST(TrayMenuTest, ProjectItemsNameTheRowsOfTheWindowsList)
 {
     const auto database = Database("Beta");
-    const TrayView view = ViewForTray(database.get(), kNow, 100, true);
+    const TrayView view = ViewForTray(database.get(), kNow, 100, true, false);
     std::vector<std::pair<std::string, int>> rows;
     for (const TrayEntry& entry : view.menu)
         if (entry.command == TrayCommand::SelectProject)

@@ -1,6 +1,7 @@
 #include "core/DatabaseFile.h"
 #include "core/DatabaseLock.h"
 #include "tests/core/ArchiveTestData.h"
+#include "tests/core/PausedChild.h"
 #include "tests/core/ScriptedPrompts.h"
 #include "tests/core/TempFolder.h"
 
@@ -122,28 +123,15 @@ TEST_F(DatabaseLockTest, ALeftOverLockFileBlocksNobody)
     EXPECT_EQ(DatabaseLock::Acquire(database).Outcome(), LockOutcome::Acquired);
 }
 
-// The child takes the lock and reports through a pipe; it then either waits to
-// be killed or ends without letting go.
+// The child takes the lock; it then either waits to be killed or ends
+// without letting go.
 pid_t LockInChild(const std::string& database, bool endAtOnce)
 {
-    int ready[2];
-    if (::pipe(ready) != 0)
-        return -1;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        DatabaseLock lock = DatabaseLock::Acquire(database);
-        const char held = lock.IsHeld() ? 'y' : 'n';
-        (void)!::write(ready[1], &held, 1);
-        if (endAtOnce)
-            ::_exit(0); // no destructor: the lock file stays behind
-        ::pause();
-        ::_exit(0);
-    }
-    ::close(ready[1]);
-    char held = 'n';
-    const bool reported = ::read(ready[0], &held, 1) == 1;
-    ::close(ready[0]);
-    return reported && held == 'y' ? child : -1;
+    DatabaseLock lock; // the child's, held while it lives
+    return test::PausedChild([&] {
+        lock = DatabaseLock::Acquire(database);
+        return lock.IsHeld();
+    }, endAtOnce);
 }
 
 TEST_F(DatabaseLockTest, AnotherProcessHoldsTheLockUntilItIsKilled)

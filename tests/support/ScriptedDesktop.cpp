@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace hb::test {
 
@@ -68,6 +69,8 @@ MessageAnswer ScriptedDesktop::Record(const Message& message, std::string owner)
 {
     messages.push_back({message.text, std::string(CaptionShown(message)), message.buttons,
                         message.icon, std::move(owner)});
+    if (const std::function<void()> whileShown = std::exchange(whileNextMessageShown, {}))
+        whileShown();
     return TakeFront(answers, FirstButton(message.buttons));
 }
 

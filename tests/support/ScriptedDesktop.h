@@ -49,6 +49,9 @@ public:
     // Messages; an empty answer queue answers with the first button (OK or Yes).
     std::vector<RecordedMessage> messages;
     std::deque<MessageAnswer> answers;
+    // Runs once, while the next message is shown and before its answer is
+    // taken: what the user does elsewhere while the box is up.
+    std::function<void()> whileNextMessageShown;
 
     // Modal dialogs; an empty script queue presses Cancel. A script that
     // leaves the dialog open fails the test and cancels it.
