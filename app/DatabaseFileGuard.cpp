@@ -27,6 +27,13 @@ Message InUseMessage(const std::string& path)
             "File Open Error", MessageButtons::Ok, MessageIcon::Exclamation};
 }
 
+Message InUseByAnotherUserMessage(const std::string& path)
+{
+    return {FileTitleOf(path) + " is locked by another user of this computer. Hourbook can use it once that user "
+                                "lets it go.",
+            "File Open Error", MessageButtons::Ok, MessageIcon::Exclamation};
+}
+
 Message ChangedOnDiskMessage(const std::string& path)
 {
     return {FileTitleOf(path) + " was changed by another program since Hourbook read it. Hourbook did not save "
@@ -106,20 +113,31 @@ bool DatabaseFileGuard::BeforeSave(const std::string& path)
     }
     const std::optional<FileIdentity> now = IdentityOf(path);
     if (now && now != m_known) {
-        m_saveRefused = true;
-        m_changePending = true;
-        m_window.Prompts().ShowMessage(ChangedOnDiskMessage(path));
-        QTimer::singleShot(0, this, &DatabaseFileGuard::CatchUpWhenIdle);
+        RefuseSave(path);
         return false;
     }
     return true;
 }
 
-void DatabaseFileGuard::AfterSave(const std::string& path)
+void DatabaseFileGuard::AfterSave(const std::string& path, SaveOutcome outcome)
 {
+    // The file another program put there is not the window's: what the
+    // window knew stays, so that the reload sees the difference.
+    if (outcome == SaveOutcome::FileChanged) {
+        RefuseSave(path);
+        return;
+    }
     // A failed save leaves the file as it was or in the state it reached;
     // either way it is what the window last wrote.
     m_known = IdentityOf(path);
+}
+
+void DatabaseFileGuard::RefuseSave(const std::string& path)
+{
+    m_saveRefused = true;
+    m_changePending = true;
+    m_window.Prompts().ShowMessage(ChangedOnDiskMessage(path));
+    QTimer::singleShot(0, this, &DatabaseFileGuard::CatchUpWhenIdle);
 }
 
 void DatabaseFileGuard::RunCommand(const std::function<void()>& command, bool isPunch)
@@ -235,6 +253,10 @@ bool DatabaseFileGuard::HoldLock(const std::string& path)
     DatabaseLock lock = DatabaseLock::Acquire(path, kLockWait);
     if (lock.Outcome() == LockOutcome::HeldByAnother) {
         m_window.Prompts().ShowMessage(InUseMessage(path));
+        return false;
+    }
+    if (lock.Outcome() == LockOutcome::HeldByAnotherUser) {
+        m_window.Prompts().ShowMessage(InUseByAnotherUserMessage(path));
         return false;
     }
     // A lock that cannot be had at all (a folder the program may not write,

@@ -293,10 +293,11 @@ bool CMainWindow::SaveDatabase()
 {
     if (!m_pGuard->BeforeSave(m_databasePath))
         return false;
-    const bool saved = SaveWithDatedBackup(m_databasePath, *m_pDatabase, m_prompts);
-    m_pGuard->AfterSave(m_databasePath);
+    const SaveOutcome outcome =
+        SaveCheckedWithDatedBackup(m_databasePath, *m_pDatabase, m_prompts, m_pGuard->KnownFile());
+    m_pGuard->AfterSave(m_databasePath, outcome);
     NoteDatabaseChange();
-    return saved;
+    return outcome == SaveOutcome::Saved;
 }
 
 void CMainWindow::SetNotice(const std::string& text)
