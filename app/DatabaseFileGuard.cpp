@@ -32,6 +32,13 @@ Message InUseMessage(const std::string& path)
             "File Open Error", MessageButtons::Ok, MessageIcon::Exclamation};
 }
 
+Message InUseByAnotherUserMessage(const std::string& path)
+{
+    return {FileTitleOf(path) + " is locked by another user of this computer. Hourbook can use it once that user "
+                                "lets it go.",
+            "File Open Error", MessageButtons::Ok, MessageIcon::Exclamation};
+}
+
 Message ChangedOnDiskMessage(const std::string& path)
 {
     return {FileTitleOf(path) + " was changed by another program since Hourbook read it. Hourbook did not save "
@@ -134,11 +141,7 @@ SaveGate DatabaseFileGuard::BeforeSave(const std::string& path)
             }
             m_readAgainChosen = true;
         }
-        m_saveRefused = true;
-        m_changePending = true;
-        if (!m_window.IsNotSaved())
-            m_window.Prompts().ShowMessage(ChangedOnDiskMessage(path));
-        QTimer::singleShot(0, this, &DatabaseFileGuard::CatchUpWhenIdle);
+        RefuseSave(path);
         return SaveGate::Reloads;
     }
     if (m_unreadable && m_window.Prompts().ShowMessage(SaveOverUnreadableQuestion(path)) != MessageAnswer::Yes)
@@ -146,18 +149,34 @@ SaveGate DatabaseFileGuard::BeforeSave(const std::string& path)
     return SaveGate::Go;
 }
 
-void DatabaseFileGuard::AfterSave(const std::string& path, bool saved)
+void DatabaseFileGuard::AfterSave(const std::string& path, SaveOutcome outcome)
 {
+    // The file another program put there is not the window's: what the
+    // window knew stays, so that the reload sees the difference.
+    if (outcome == SaveOutcome::FileChanged) {
+        RefuseSave(path);
+        return;
+    }
     // A failed save leaves the file as it was or in the state it reached;
     // either way it is what the window last wrote.
     m_known = IdentityOf(path);
-    if (saved)
+    if (outcome == SaveOutcome::Saved)
         m_unreadable = false;
 }
 
 bool DatabaseFileGuard::ReadAgainDroppingChanges(const std::string& path)
 {
     return m_window.Prompts().ShowMessage(ChangedWhileNotSavedQuestion(path)) == MessageAnswer::Yes;
+}
+
+void DatabaseFileGuard::RefuseSave(const std::string& path)
+{
+    m_saveRefused = true;
+    m_changePending = true;
+    // A user who chose the file over the window's changes knows already.
+    if (!m_readAgainChosen)
+        m_window.Prompts().ShowMessage(ChangedOnDiskMessage(path));
+    QTimer::singleShot(0, this, &DatabaseFileGuard::CatchUpWhenIdle);
 }
 
 void DatabaseFileGuard::RunCommand(const std::function<void()>& command, bool isPunch)
@@ -286,6 +305,10 @@ bool DatabaseFileGuard::HoldLock(const std::string& path)
     DatabaseLock lock = DatabaseLock::Acquire(path, kLockWait);
     if (lock.Outcome() == LockOutcome::HeldByAnother) {
         m_window.Prompts().ShowMessage(InUseMessage(path));
+        return false;
+    }
+    if (lock.Outcome() == LockOutcome::HeldByAnotherUser) {
+        m_window.Prompts().ShowMessage(InUseByAnotherUserMessage(path));
         return false;
     }
     // A lock that cannot be had at all (a folder the program may not write,

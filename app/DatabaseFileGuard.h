@@ -2,7 +2,7 @@
 // Keeps the window's database file safe from other writers and the window
 // up to date with the file:
 // - the window holds the lock on the database it holds (and refuses one that
-//   another copy of the program holds);
+//   another copy of the program, or another user, holds);
 // - the identity of the file is taken at every read and write, and a save
 //   finds the file that the window last read or wrote or does not happen;
 // - when another program changes the file (the watcher reports it, or the
@@ -18,6 +18,7 @@
 // a nested event loop of a dialog) may still hold a pointer into it: it waits
 // until the command has ended.
 
+#include "core/DatabaseFile.h"
 #include "core/DatabaseLock.h"
 #include "core/FileIdentity.h"
 
@@ -71,8 +72,13 @@ public:
     // again and saving over it; a file that could not be read again is saved
     // over only when the user says so.
     SaveGate BeforeSave(const std::string& path);
-    // After a save to path, whether or not it succeeded.
-    void AfterSave(const std::string& path, bool saved);
+    // The file the window last read or wrote at the path it saves to: the one
+    // file its save may replace.
+    const std::optional<FileIdentity>& KnownFile() const { return m_known; }
+    // After a save to path, whatever its outcome. A save that found the file
+    // changed at the last moment is told and followed as a refusal of
+    // BeforeSave is.
+    void AfterSave(const std::string& path, SaveOutcome outcome);
 
     // Runs a command of the window: reads the file again first if another
     // program changed it, and holds reloads back until the command has ended.
@@ -103,9 +109,13 @@ private:
     // user chose to read it again, losing them.
     bool ReadAgainDroppingChanges(const std::string& path);
     void PointOutConflictCopies();
+    // Tells the user that the save to path did not happen because another
+    // program changed the file, and reads it again once the command has ended.
+    void RefuseSave(const std::string& path);
     // Takes the lock on the file at path unless it is held already; the lock
     // of another file is let go with what was known of that file. False,
-    // after telling the user, when another copy of the program holds it.
+    // after telling the user, when another copy of the program or another
+    // user holds it.
     bool HoldLock(const std::string& path);
     // Keeps the lock (held or not) as the one of lockFile; another file's
     // lock goes first, with what was known of that file.

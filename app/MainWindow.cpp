@@ -323,14 +323,18 @@ bool CMainWindow::SaveShowing(MessageSink& messages)
     case SaveGate::Held: SetNotSavedCause(NotSavedOverUnreadable(m_databasePath)); return false;
     }
     KeptMessages shown(&messages);
-    const bool saved = SaveWithDatedBackup(m_databasePath, *m_pDatabase, shown);
-    m_pGuard->AfterSave(m_databasePath, saved);
-    if (saved)
-        SetNotSavedCause(std::nullopt);
-    else
-        SetNotSavedCause(shown.kept.empty() ? std::string() : shown.kept.back().text);
+    const SaveOutcome outcome =
+        SaveCheckedWithDatedBackup(m_databasePath, *m_pDatabase, shown, m_pGuard->KnownFile());
+    m_pGuard->AfterSave(m_databasePath, outcome);
+    switch (outcome) {
+    case SaveOutcome::Saved: SetNotSavedCause(std::nullopt); break;
+    case SaveOutcome::Failed: SetNotSavedCause(shown.kept.empty() ? std::string() : shown.kept.back().text); break;
+    // Another program's file came in at the last moment: it is read again,
+    // as after a refusal before the save.
+    case SaveOutcome::FileChanged: break;
+    }
     NoteDatabaseChange();
-    return saved;
+    return outcome == SaveOutcome::Saved;
 }
 
 bool CMainWindow::RetrySave()

@@ -100,6 +100,8 @@ int RunOnFile(const CliOptions& options, const std::string& path, CliIo& io, con
     if (lock.Outcome() == LockOutcome::HeldByAnother)
         return Refused(io, "the database " + path +
                                " is locked by another program that does not answer; try again when it has ended");
+    if (lock.Outcome() == LockOutcome::HeldByAnotherUser)
+        return Refused(io, "the database " + path + " is locked by another user; try again when they have let it go");
     if (lock.Outcome() == LockOutcome::Failed) {
         io.err << "hourbook-cli: the database " << path << " cannot be locked: " << std::strerror(lock.SystemError())
                << "\n";

@@ -13,7 +13,7 @@ public:
         ClassNotFound,  // a class record names no known class
         SchemaMismatch, // a class record with a schema other than 0
         WrongClass,     // an object, or a missing object, where another class is expected
-        TooManyItems,   // the writer would hand out the number 0x7FFE, or a count exceeds 16 bits
+        TooManyItems,   // the writer or reader would hand out the number 0x7FFE, or a count exceeds 16 bits
         TextTooLong,    // the writer was given a text longer than 65,535 bytes
     };
 

@@ -27,10 +27,13 @@ void ArchiveReader::Fill(std::size_t count)
     // front, and the source fills the room behind them.
     constexpr std::size_t kBlock = 65536;
     std::size_t held = m_bytes.size() - m_position;
+    const std::size_t left = m_source->Left();
+    if (count - held > left)
+        throw ArchiveError(ArchiveError::EndOfData);
     m_buffer.erase(0, m_position);
     m_taken += m_position;
     m_position = 0;
-    m_buffer.resize(std::max(count, kBlock));
+    m_buffer.resize(held + std::min(std::max(count, kBlock) - held, left));
     while (held < count) {
         const std::size_t read = m_source->Read(m_buffer.data() + held, m_buffer.size() - held);
         if (read == 0)
@@ -77,10 +80,15 @@ std::string_view ArchiveReader::ReadTextBytes()
     return std::string_view(reinterpret_cast<const char*>(text), length);
 }
 
+void ArchiveReader::CheckRoomForItem() const
+{
+    if (m_items.size() + 1 >= kFirstNumberOverLimit)
+        throw ArchiveError(ArchiveError::TooManyItems);
+}
+
 ArchiveClass ArchiveReader::ReadClassRecord()
 {
-    if (m_items.size() + 1 > kFirstNumberOverLimit)
-        throw ArchiveError(ArchiveError::BadReference);
+    CheckRoomForItem();
     const std::uint16_t schema = ReadU16();
     const std::uint16_t nameLength = ReadU16();
     if (nameLength >= kMaxClassNameLength)
@@ -117,6 +125,7 @@ std::unique_ptr<T> ArchiveReader::ReadNew(const Head& head, ArchiveClass expecte
 {
     if (head.cls != expected)
         throw ArchiveError(ArchiveError::WrongClass);
+    CheckRoomForItem();
     auto object = std::make_unique<T>();
     m_items.push_back({false, head.cls, object.get()});
     Load(*object, *this);

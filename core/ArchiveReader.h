@@ -4,6 +4,10 @@
 // archive takes is read and the bytes after it never are. Every read checks
 // that the bytes are there (ArchiveError EndOfData otherwise) and nothing is
 // allocated ahead of the bytes that hold it, so any input is safe to read.
+// A reader hands out at most the numbers of the format (1 to 0x7FFD, as the
+// writer does): an item beyond them is refused with TooManyItems before it
+// is made, so a file's database is never larger than the largest one a save
+// can write, however long the file.
 //
 // Object references come in three positions:
 // - the root of the file, which must be a CDatabase or null;
@@ -40,13 +44,18 @@ public:
     // Puts up to room of the next bytes at into and gives how many; 0 at the
     // end. A failure of the source is thrown and passes through the reader.
     virtual std::size_t Read(char* into, std::size_t room) = 0;
+    // The most bytes that Read may still give (a file's size less what was
+    // read), so that the reader refuses an item longer than that before it
+    // makes room for it; SIZE_MAX when the source cannot tell.
+    virtual std::size_t Left() const = 0;
 };
 
 class ArchiveReader {
 public:
     explicit ArchiveReader(std::string_view bytes);
     // Holds at most one block (64 KiB) or one item beyond it, whichever is
-    // larger, of the source's bytes at a time.
+    // larger, of the source's bytes at a time, and never more than the
+    // source has left.
     explicit ArchiveReader(ArchiveSource& source);
 
     std::uint16_t ReadU16();
@@ -84,6 +93,9 @@ private:
     void Fill(std::size_t count);
     Head ReadHead();
     ArchiveClass ReadClassRecord();
+    // Refuses (TooManyItems) an item whose number would be past the format's
+    // last, before the item is read or made.
+    void CheckRoomForItem() const;
     template <class T>
     std::unique_ptr<T> ReadNew(const Head& head, ArchiveClass expected);
     template <class T>

@@ -5,6 +5,7 @@
 
 #include "ArchiveError.h"
 #include "Database.h"
+#include "FileIdentity.h"
 #include "Messages.h"
 
 #include <memory>
@@ -46,20 +47,40 @@ struct SaveOptions {
     bool syncToDisk = true;
 };
 
+// What a save did.
+enum class SaveOutcome {
+    Saved,       // the database was written completely
+    Failed,      // one "FYI" message named the file and the cause
+    FileChanged, // the path no longer named the file the save was to replace:
+                 // that file stays as it is, the new file is gone, nothing was shown
+};
+
 // Writes the database to path so that the path always names a complete
 // database (the current one, then the new one) and the ".BAK" name a complete
 // backup (the previous one, then the current one), also when the process is
 // killed at any point: the archive goes to a new hidden file in the same
 // folder, which replaces the database file only once complete; the replaced
 // file becomes the ".BAK" copy. Hidden files left by an earlier save of the
-// same database that was killed are removed. An existing file keeps its
-// permission bits, and its owner and group as far as the process may set
-// them; a symbolic link is saved through to the file it points at, with the
-// backup beside that file. On failure (running out of memory included) the
-// database file and its backup stay as they were and one "FYI" message names
-// the file and the cause. True if the database was written completely.
+// same database that was killed are removed. The new file never has wider
+// permissions than the file it replaces: it is made with that file's
+// permission bits (a new database with the usual ones the umask leaves) and
+// given its owner and group, as far as the process may set them, before a
+// byte is written. A symbolic link is saved through to the file it points at,
+// with the backup beside that file. On failure (running out of memory
+// included) the database file and its backup stay as they were and one "FYI"
+// message names the file and the cause.
+// replaces is the file the save may replace, as the caller last read or
+// wrote it: right before the new file takes its place, the file at the path
+// must still be that one (or be gone); otherwise another program has changed
+// or replaced it, and the save leaves that program's file in place
+// (FileChanged). None: the save replaces whatever is there.
 // A file that grows beyond the size limit is a failure like a full disk only
 // where the program ignores SIGXFSZ, as both programs do.
+SaveOutcome SaveDatabaseFileChecked(const std::string& path, const CDatabase& database, MessageSink& messages,
+                                    const std::optional<FileIdentity>& replaces, const SaveOptions& options = {});
+
+// The same, replacing whatever is there; true if the database was written
+// completely.
 bool SaveDatabaseFile(const std::string& path, const CDatabase& database, MessageSink& messages,
                       const SaveOptions& options = {});
 

@@ -3,7 +3,9 @@
 #include "ArchiveReader.h"
 #include "ArchiveRecords.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <new>
 #include <sys/stat.h>
@@ -15,29 +17,37 @@ namespace {
 
 void Show(MessageSink& messages, const std::string& text) { messages.ShowMessage({text, "FYI"}); }
 
-// The bytes of an open file, read as the archive reader asks for them; a
-// failing read is thrown as its errno.
+// The bytes of an open file, read as the archive reader asks for them, up
+// to the size the file had when it was opened; a failing read is thrown as
+// its errno. A file that gives its size as 0 may have bytes all the same
+// (those of /proc do): its size tells nothing.
 class FileSource : public ArchiveSource {
 public:
     struct Failure {
         int error;
     };
 
-    explicit FileSource(int fd) : m_fd(fd) {}
+    FileSource(int fd, std::size_t size) : m_fd(fd), m_left(size > 0 ? size : SIZE_MAX) {}
 
     std::size_t Read(char* into, std::size_t room) override
     {
         for (;;) {
-            const ssize_t n = ::read(m_fd, into, room);
-            if (n >= 0)
+            const ssize_t n = ::read(m_fd, into, std::min(room, m_left));
+            if (n >= 0) {
+                if (m_left != SIZE_MAX)
+                    m_left -= static_cast<std::size_t>(n);
                 return static_cast<std::size_t>(n);
+            }
             if (errno != EINTR)
                 throw Failure{errno};
         }
     }
 
+    std::size_t Left() const override { return m_left; }
+
 private:
     int m_fd;
+    std::size_t m_left;
 };
 
 // Closes the file on every way out; Close gives the result when it matters.
@@ -84,7 +94,7 @@ void ReadSteps(const std::string& path, MessageSink& messages, OpenedDatabase& r
     }
 
     // Read as far as the database goes: whatever follows it stays on the disk.
-    FileSource source(file.Fd());
+    FileSource source(file.Fd(), static_cast<std::size_t>(info.st_size));
     try {
         result.database = ReadDatabaseArchive(source);
     } catch (const FileSource::Failure& failure) {

@@ -79,17 +79,24 @@ int KeepOwnerAndMode(int fd, const struct stat& replaced)
     return ::fchmod(fd, replaced.st_mode & 07777) == 0 ? 0 : errno;
 }
 
-// Writes the bytes to a new locked file beside the target, with the owner
-// and mode of the file it replaces, and flushes it to the disk. On failure
+// Writes the bytes to a new locked file beside the target and flushes it to
+// the disk. The file is made with no more permissions than the one it
+// replaces and has that file's owner and mode before the first byte goes in,
+// so that nobody can read the new database whom the current one keeps out;
+// set-id bits, which a write may clear, are set again after it. On failure
 // the new file is gone and the errno is given.
 int WriteNewFile(const SaveTarget& target, const std::string& key, std::string_view bytes, bool sync,
                  LockedSaveFile& file)
 {
-    if (const int error = CreateLockedSaveFile(target.folder, key, file))
+    const mode_t mode = target.exists ? target.info.st_mode & 0777 : kNewFileMode;
+    if (const int error = CreateLockedSaveFile(target.folder, key, file, mode))
         return error;
-    int error = WriteAll(file.Fd(), bytes);
-    if (!error && target.exists)
-        error = KeepOwnerAndMode(file.Fd(), target.info);
+    int error = target.exists ? KeepOwnerAndMode(file.Fd(), target.info) : 0;
+    if (!error)
+        error = WriteAll(file.Fd(), bytes);
+    if (!error && target.exists && (target.info.st_mode & 06000) != 0 &&
+        ::fchmod(file.Fd(), target.info.st_mode & 07777) != 0)
+        error = errno;
     if (!error && sync && ::fsync(file.Fd()) != 0)
         error = errno;
     if (error) {
@@ -97,6 +104,17 @@ int WriteNewFile(const SaveTarget& target, const std::string& key, std::string_v
         file.Close();
     }
     return error;
+}
+
+// Whether another program changed or replaced the file at the target since
+// the caller last read or wrote the file it expects there. A file that is
+// gone holds nothing the save could lose.
+bool ChangedByAnother(const SaveTarget& target, const std::optional<FileIdentity>& expected)
+{
+    if (!expected)
+        return false;
+    const std::optional<FileIdentity> now = IdentityOf(target.path);
+    return now && *now != *expected;
 }
 
 // Copies the current database file to a new file, for a file system that
@@ -149,22 +167,22 @@ void RotateBackup(const SaveTarget& target, const std::string& link, MessageSink
     Show(messages, "Couldn't rename database file to .BAK file?");
 }
 
-bool SaveSteps(const std::string& path, const CDatabase& database, MessageSink& messages,
-               const SaveOptions& options)
+SaveOutcome SaveSteps(const std::string& path, const CDatabase& database, MessageSink& messages,
+                      const std::optional<FileIdentity>& replaces, const SaveOptions& options)
 {
     std::string bytes;
     try {
         bytes = WriteDatabaseArchive(database);
     } catch (const ArchiveError& error) {
         ShowSaveFailure(messages, path, WriteFailureCause(error.GetCause()));
-        return false;
+        return SaveOutcome::Failed;
     }
 
     SaveTarget target;
     std::string cause;
     if (FindTarget(path, target, cause)) {
         ShowSaveFailure(messages, path, cause);
-        return false;
+        return SaveOutcome::Failed;
     }
     const std::string key = SaveFileKey(target.path);
     RemoveStaleSaveFiles(target.folder, key);
@@ -172,7 +190,13 @@ bool SaveSteps(const std::string& path, const CDatabase& database, MessageSink& 
     LockedSaveFile newFile;
     if (const int error = WriteNewFile(target, key, bytes, options.syncToDisk, newFile)) {
         ShowSaveFailure(messages, path, PlainSystemError(error));
-        return false;
+        return SaveOutcome::Failed;
+    }
+    // The last look before the file is replaced: writing and flushing the new
+    // file took a while, in which another program may have saved.
+    if (ChangedByAnother(target, replaces)) {
+        ::unlink(newFile.Path().c_str());
+        return SaveOutcome::FileChanged;
     }
     // Until the new file is renamed onto the path, the path holds the
     // current file and the backup name the previous one; after it the path
@@ -186,7 +210,7 @@ bool SaveSteps(const std::string& path, const CDatabase& database, MessageSink& 
         if (linked)
             ::unlink(link.c_str());
         ShowSaveFailure(messages, path, PlainSystemError(error));
-        return false;
+        return SaveOutcome::Failed;
     }
     if (linked)
         RotateBackup(target, link, messages);
@@ -196,10 +220,10 @@ bool SaveSteps(const std::string& path, const CDatabase& database, MessageSink& 
         // The new file is in place, but a power cut could still undo the renames.
         if (const int error = SyncFolder(target.folder)) {
             Show(messages, "File " + path + " was saved but may not be on the disk yet: " + PlainSystemError(error) + ".");
-            return false;
+            return SaveOutcome::Failed;
         }
     }
-    return true;
+    return SaveOutcome::Saved;
 }
 
 } // namespace
@@ -212,17 +236,23 @@ std::string BackupNameFor(const std::string& path)
     return path.substr(0, dot) + ".BAK";
 }
 
-bool SaveDatabaseFile(const std::string& path, const CDatabase& database, MessageSink& messages,
-                      const SaveOptions& options)
+SaveOutcome SaveDatabaseFileChecked(const std::string& path, const CDatabase& database, MessageSink& messages,
+                                    const std::optional<FileIdentity>& replaces, const SaveOptions& options)
 {
     try {
-        return SaveSteps(path, database, messages, options);
+        return SaveSteps(path, database, messages, replaces, options);
     } catch (const std::bad_alloc&) {
         // Memory ran out before anything was renamed: the database file and its
         // backup are as they were; a new file left behind goes with the next save.
         ShowSaveFailure(messages, path, PlainSystemError(ENOMEM));
-        return false;
+        return SaveOutcome::Failed;
     }
+}
+
+bool SaveDatabaseFile(const std::string& path, const CDatabase& database, MessageSink& messages,
+                      const SaveOptions& options)
+{
+    return SaveDatabaseFileChecked(path, database, messages, std::nullopt, options) == SaveOutcome::Saved;
 }
 
 } // namespace hb

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -43,14 +44,51 @@ bool StillAtPath(int fd, const std::string& lockFile)
            opened.st_dev == atPath.st_dev && opened.st_ino == atPath.st_ino;
 }
 
+// Who has the lock that kept this holder out of the open lock file: a
+// program of another user when the lock file is another user's or the lock
+// is a read lock (this user's copies of Hourbook take write locks).
+LockOutcome HolderOf(int fd)
+{
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    struct stat info {};
+    const bool readLock = ::fcntl(fd, F_OFD_GETLK, &whole) == 0 && whole.l_type == F_RDLCK;
+    const bool othersFile = ::fstat(fd, &info) == 0 && info.st_uid != ::geteuid();
+    return readLock || othersFile ? LockOutcome::HeldByAnotherUser : LockOutcome::HeldByAnother;
+}
+
+// The permission bits of the lock file of the database file at path: those
+// of the database, read and write for the owner always; none for a database
+// yet to be written, whose lock file has those the umask leaves.
+std::optional<mode_t> LockFileMode(const std::string& database)
+{
+    struct stat info {};
+    if (::stat(database.c_str(), &info) != 0)
+        return std::nullopt;
+    return (info.st_mode & 0666) | S_IRUSR | S_IWUSR;
+}
+
+// Gives this user's lock file the permission bits of its database; one left
+// with other bits (by an older run, or before the database's were changed)
+// is brought in line.
+void KeepLockFileMode(int fd, mode_t mode)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & 07777) != mode)
+        static_cast<void>(::fchmod(fd, mode));
+}
+
 // The lock file beside the file that databasePath finally names; the errno
 // value of a failure to follow its links, 0 if none.
-int LockFileOf(const std::string& databasePath, std::string& lockFile)
+int LockFileOf(const std::string& databasePath, std::string& lockFile, std::string* database = nullptr)
 {
     std::string resolved;
     const int error = ResolveLinks(databasePath, resolved);
     if (error != 0)
         resolved = databasePath;
+    if (database)
+        *database = resolved;
     std::error_code failed;
     const std::filesystem::path absolute = std::filesystem::absolute(resolved, failed);
     if (!failed)
@@ -72,13 +110,15 @@ std::string DatabaseLock::LockFileFor(const std::string& databasePath)
 DatabaseLock DatabaseLock::Acquire(const std::string& databasePath, std::chrono::milliseconds wait)
 {
     DatabaseLock lock;
-    if (const int error = LockFileOf(databasePath, lock.m_lockFile); error != 0) {
+    std::string database;
+    if (const int error = LockFileOf(databasePath, lock.m_lockFile, &database); error != 0) {
         lock.m_systemError = error;
         return lock;
     }
+    const std::optional<mode_t> mode = LockFileMode(database);
     const Clock::time_point deadline = Clock::now() + wait;
     for (int reopens = 0;;) {
-        const int fd = ::open(lock.m_lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        const int fd = ::open(lock.m_lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode.value_or(0666));
         if (fd < 0) {
             if (errno == EINTR)
                 continue;
@@ -87,24 +127,27 @@ DatabaseLock DatabaseLock::Acquire(const std::string& databasePath, std::chrono:
         }
         const int error = TryLockWhole(fd);
         if (error == 0 && StillAtPath(fd, lock.m_lockFile)) {
+            if (mode)
+                KeepLockFileMode(fd, *mode);
             lock.m_fd = fd;
             lock.m_outcome = LockOutcome::Acquired;
             return lock;
         }
+        const bool heldByAnother = error == EAGAIN || error == EACCES || error == EINTR;
+        const Clock::time_point now = Clock::now();
+        if (heldByAnother && now >= deadline)
+            lock.m_outcome = HolderOf(fd);
         ::close(fd);
+        if (lock.m_outcome != LockOutcome::Failed)
+            return lock;
         if (error == 0) {
             if (++reopens < kMostReopens)
                 continue;
             lock.m_systemError = EAGAIN;
             return lock;
         }
-        if (error != EAGAIN && error != EACCES && error != EINTR) {
+        if (!heldByAnother) {
             lock.m_systemError = error;
-            return lock;
-        }
-        const Clock::time_point now = Clock::now();
-        if (now >= deadline) {
-            lock.m_outcome = LockOutcome::HeldByAnother;
             return lock;
         }
         std::this_thread::sleep_for(std::min<Clock::duration>(kRetryPause, deadline - now));

@@ -13,12 +13,20 @@
 // file's presence means nothing: one left behind by a killed program never
 // blocks anyone, and a holder removes the file when it lets go.
 //
+// The lock file has the permission bits of the database (and always lets its
+// owner read and write it): a user who may not read the database cannot open
+// the lock file either, and so cannot hold it to keep its owner out. A lock
+// that another user holds is told apart from one of this user's programs:
+// the lock file belongs to another user, or the lock is a read lock, which
+// Hourbook never takes but anyone who may read the lock file can.
+//
 // Usage:
 //     DatabaseLock lock = DatabaseLock::Acquire(path);
 //     switch (lock.Outcome()) {
-//     case LockOutcome::Acquired:      ... write; the destructor releases ...
-//     case LockOutcome::HeldByAnother: ... another program writes this database ...
-//     case LockOutcome::Failed:        ... lock.SystemError() says why (errno) ...
+//     case LockOutcome::Acquired:          ... write; the destructor releases ...
+//     case LockOutcome::HeldByAnother:     ... another program writes this database ...
+//     case LockOutcome::HeldByAnotherUser: ... another user's program holds it ...
+//     case LockOutcome::Failed:            ... lock.SystemError() says why (errno) ...
 //     }
 
 #include <chrono>
@@ -27,9 +35,10 @@
 namespace hb {
 
 enum class LockOutcome {
-    Acquired,      // this object holds the lock until it is released or destroyed
-    HeldByAnother, // another holder (in this or another process) has it
-    Failed,        // the lock file could not be made or locked; see SystemError()
+    Acquired,          // this object holds the lock until it is released or destroyed
+    HeldByAnother,     // another holder of this user's (in this or another process) has it
+    HeldByAnotherUser, // a program of another user has it
+    Failed,            // the lock file could not be made or locked; see SystemError()
 };
 
 class DatabaseLock {

@@ -72,21 +72,32 @@ int MakeFolders(const std::string& folder)
 
 // Copies the database file to a new locked file in the folder, flushed to
 // the disk, and renames it to the copy's name: a copy is complete or absent.
+// The copy has the database's permission bits from the start, so that it
+// lets nobody read what the database keeps from them.
 int CopyDatabaseFile(const std::string& database, const std::string& key, const std::string& folder,
                      const std::string& copy)
 {
-    LockedSaveFile file;
-    if (const int error = CreateLockedSaveFile(folder, key, file))
-        return error;
     const int from = ::open(database.c_str(), O_RDONLY | O_CLOEXEC);
-    int error = from < 0 ? errno : CopyAll(from, file.Fd());
-    if (from >= 0)
-        ::close(from);
+    struct stat info {};
+    if (from < 0 || ::fstat(from, &info) != 0) {
+        const int error = errno;
+        if (from >= 0)
+            ::close(from);
+        return error;
+    }
+    const mode_t mode = info.st_mode & 0777;
+    LockedSaveFile file;
+    int error = CreateLockedSaveFile(folder, key, file, mode);
+    if (!error && ::fchmod(file.Fd(), mode) != 0)
+        error = errno;
+    if (!error)
+        error = CopyAll(from, file.Fd());
+    ::close(from);
     if (!error && ::fsync(file.Fd()) != 0)
         error = errno;
     if (!error && ::rename(file.Path().c_str(), copy.c_str()) != 0)
         error = errno;
-    if (error)
+    if (error && file.Fd() >= 0)
         ::unlink(file.Path().c_str());
     return error;
 }
@@ -182,12 +193,18 @@ void KeepDatedBackup(const std::string& path, const std::string& folder, Message
                               "FYI"});
 }
 
+SaveOutcome SaveCheckedWithDatedBackup(const std::string& path, const CDatabase& database, MessageSink& messages,
+                                       const std::optional<FileIdentity>& replaces)
+{
+    const SaveOutcome outcome = SaveDatabaseFileChecked(path, database, messages, replaces);
+    if (outcome == SaveOutcome::Saved)
+        KeepDatedBackup(path, DatedBackupFolder(), messages);
+    return outcome;
+}
+
 bool SaveWithDatedBackup(const std::string& path, const CDatabase& database, MessageSink& messages)
 {
-    if (!SaveDatabaseFile(path, database, messages))
-        return false;
-    KeepDatedBackup(path, DatedBackupFolder(), messages);
-    return true;
+    return SaveCheckedWithDatedBackup(path, database, messages, std::nullopt) == SaveOutcome::Saved;
 }
 
 } // namespace hb

@@ -7,6 +7,8 @@
 // (Clock.h), so tests set it.
 
 #include "Database.h"
+#include "DatabaseFile.h"
+#include "FileIdentity.h"
 #include "Messages.h"
 #include "Timestamp.h"
 
@@ -29,13 +31,18 @@ std::string DatedBackupName(const std::string& path, Timestamp day);
 std::vector<std::string> DatedBackupsToRemove(std::vector<std::string> dates);
 
 // Keeps today's copy of the database file at path in folder (created as
-// needed) unless there is one, then removes the copies that the rule no
-// longer keeps. A failure shows one "FYI" message and changes nothing else.
+// needed, for the owner only) unless there is one, then removes the copies
+// that the rule no longer keeps. A copy has the database's permission bits.
+// A failure shows one "FYI" message and changes nothing else.
 void KeepDatedBackup(const std::string& path, const std::string& folder, MessageSink& messages);
 
-// The save of the window and of hourbook-cli: SaveDatabaseFile, then the
-// day's dated backup in DatedBackupFolder(). True when the database was
-// saved (whether or not the dated copy could be kept).
+// The save of the window and of hourbook-cli: SaveDatabaseFileChecked with
+// the file it may replace, then, once saved, the day's dated backup in
+// DatedBackupFolder(). Its outcome is the save's, whether or not the dated
+// copy could be kept.
+SaveOutcome SaveCheckedWithDatedBackup(const std::string& path, const CDatabase& database, MessageSink& messages,
+                                       const std::optional<FileIdentity>& replaces);
+// The same without a file it must replace; true when the database was saved.
 bool SaveWithDatedBackup(const std::string& path, const CDatabase& database, MessageSink& messages);
 
 } // namespace hb

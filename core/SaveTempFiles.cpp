@@ -71,13 +71,13 @@ int LockedSaveFile::Close()
     return error;
 }
 
-int CreateLockedSaveFile(const std::string& folder, const std::string& key, LockedSaveFile& file)
+int CreateLockedSaveFile(const std::string& folder, const std::string& key, LockedSaveFile& file, mode_t mode)
 {
     static unsigned counter = 0;
     const std::string stem = folder + "/" + NamePrefix(key) + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string path = stem + std::to_string(counter++);
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;

@@ -10,8 +10,12 @@
 // link is left over when the new file of its save is gone or unlocked.
 
 #include <string>
+#include <sys/types.h>
 
 namespace hb {
+
+// The permission bits of a new database file, which the umask narrows.
+inline constexpr mode_t kNewFileMode = 0666;
 
 // A hash of the absolute path of the database file, as 16 hex digits. Two
 // databases in one folder have different keys.
@@ -34,15 +38,16 @@ public:
     int Close();
 
 private:
-    friend int CreateLockedSaveFile(const std::string&, const std::string&, LockedSaveFile&);
+    friend int CreateLockedSaveFile(const std::string&, const std::string&, LockedSaveFile&, mode_t);
     int m_fd = -1;
     std::string m_path;
 };
 
 // Creates a new empty file in folder, named for the key, this process and a
-// counter, with the permissions that the umask leaves, and takes its lock.
-// 0 or the errno.
-int CreateLockedSaveFile(const std::string& folder, const std::string& key, LockedSaveFile& file);
+// counter, with the permission bits of mode that the umask leaves, and takes
+// its lock. 0 or the errno.
+int CreateLockedSaveFile(const std::string& folder, const std::string& key, LockedSaveFile& file,
+                         mode_t mode = kNewFileMode);
 
 // Removes from folder the new files and backup links of earlier saves of the
 // database with this key whose save no longer runs. Files of other

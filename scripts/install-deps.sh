@@ -9,7 +9,7 @@ packages=(
   dbus dbus-bin libglib2.0-bin
   xvfb xauth poppler-utils locales
   fonts-dejavu-core
-  strace
+  strace util-linux
   librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev x11-utils
   libx11-dev libxss-dev dbus-daemon python3-dbus python3-dbusmock xdotool
 )

@@ -3,6 +3,7 @@
 #include "app/DatabaseFileGuard.h"
 #include "core/DatabaseLock.h"
 #include "core/FileIdentity.h"
+#include "tests/core/OtherUserLock.h"
 #include "tests/support/FakeFileWatcher.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace hb {
 namespace {
@@ -258,6 +260,69 @@ TEST_F(DatabaseFileGuardTest, ASaveNeverOverwritesAFileChangedBehindTheWindowsBa
     desktop.messages.clear();
     EXPECT_TRUE(Window().SaveDatabase());
     EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(DatabaseFileGuardTest, AnEditInPlaceThatPutsTheTimeBackIsNotSavedOver)
+{
+    StartWatched();
+    // Another program writes a database of the same size into the file and
+    // puts its modification time back.
+    const std::string edited = FileBytes(WriteDatabase({"Alpha", "Gama"}, "Alpha", false, "edited.tim"));
+    ASSERT_EQ(edited.size(), FileBytes(path).size());
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << edited;
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+
+    EXPECT_FALSE(Window().SaveDatabase());
+    EXPECT_EQ(FileBytes(path), edited);
+    EXPECT_EQ(MessageTexts(), (Texts{kChanged}));
+    LetEventsRun();
+    EXPECT_EQ(ListEntries(), (Texts{"Alpha", "Gama"}));
+}
+
+TEST_F(DatabaseFileGuardTest, ASaveThatFindsTheFileReplacedAtTheLastMomentIsTreatedAsARefusal)
+{
+    StartWatched();
+    // The window's check before the save passed; then another program saved,
+    // and the save's last look before replacing the file found it.
+    OtherProgramSaves();
+    const std::string otherVersion = FileBytes(path);
+    Window().FileGuard().AfterSave(path, SaveOutcome::FileChanged);
+
+    EXPECT_EQ(MessageTexts(), (Texts{kChanged}));
+    LetEventsRun();
+    EXPECT_EQ(ListEntries(), (Texts{"Alpha", "Beta", "Gamma"}));
+    EXPECT_EQ(Window().Notice(), kReloadedNotice);
+    EXPECT_EQ(FileBytes(path), otherVersion);
+    desktop.messages.clear();
+    EXPECT_TRUE(Window().SaveDatabase()) << "what was read is the file the window knows";
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(DatabaseFileGuardTest, ADatabaseThatAnotherUserHoldsIsRefusedSayingSo)
+{
+    if (!test::OtherUserLock::CanRun())
+        GTEST_SKIP() << "needs root for setpriv";
+    path = WriteDatabase({"Alpha"}, "Alpha");
+    fs::permissions(fs::path(path).parent_path(), fs::perms(0755));
+    // A lock file left by a copy of the program that was killed, which
+    // another user who may read the database holds.
+    const std::string lockFile = DatabaseLock::LockFileFor(path);
+    std::ofstream(lockFile) << "";
+    ASSERT_EQ(::chmod(lockFile.c_str(), 0644), 0);
+    const test::OtherUserLock other("read-lock", lockFile);
+    ASSERT_EQ(other.Report(), "held");
+
+    WriteDatabaseFileSetting(path);
+    Start();
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].text,
+              "work.tim is locked by another user of this computer. Hourbook can use it once that user lets it go.");
+    EXPECT_EQ(desktop.messages[0].caption, "File Open Error");
+    EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(Window().OpenDatabase(), nullptr);
 }
 
 TEST_F(DatabaseFileGuardTest, AFileGoneForAMomentIsReadWhenItIsBack)

@@ -12,6 +12,7 @@
 #include "core/DatabaseFile.h"
 #include "core/DatabaseLock.h"
 #include "core/TrackerCommands.h"
+#include "tests/core/OtherUserLock.h"
 #include "tests/reports/ReportFixture.h"
 #include "tests/support/ScriptedDesktop.h"
 #include "tests/support/SmallDisk.h"
@@ -108,6 +109,22 @@ TEST_F(CliTrackerTest, ADatabaseLockedByAnotherIsRefusedAfterAWhile)
     EXPECT_EQ(run.exitCode, 4);
     EXPECT_EQ(run.err, "hourbook-cli: the database " + dbPath +
                            " is locked by another program that does not answer; try again when it has ended\n");
+    EXPECT_EQ(test::ReadFileBytes(dbPath), before);
+}
+
+TEST_F(CliTrackerTest, ADatabaseLockedByAnotherUserIsRefusedSayingSo)
+{
+    if (!test::OtherUserLock::CanRun())
+        GTEST_SKIP() << "needs root for setpriv";
+    // Another user's Hourbook runs on the database in a folder that all may write.
+    std::filesystem::permissions(folder, std::filesystem::perms(0777));
+    const test::OtherUserLock other("database", dbPath);
+    ASSERT_EQ(other.Report(), "held");
+    const std::string before = test::ReadFileBytes(dbPath);
+    const auto run = RunCliWith({"punch", "in", "Alpha", "--db", dbPath});
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_EQ(run.err, "hourbook-cli: the database " + dbPath +
+                           " is locked by another user; try again when they have let it go\n");
     EXPECT_EQ(test::ReadFileBytes(dbPath), before);
 }
 

@@ -2,6 +2,7 @@
 #include "core/ArchiveRecords.h"
 #include "core/Clock.h"
 #include "tests/core/ArchiveTestData.h"
+#include "tests/core/PiecewiseSource.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +33,22 @@ TEST_P(ArchiveErrorTest, ReadingFailsWithCause)
 {
     try {
         ReadDatabaseArchive(GetParam().bytes);
-        FAIL() << "read without error";
+        ADD_FAILURE() << "read without error";
     } catch (const ArchiveError& error) {
         EXPECT_EQ(error.GetCause(), GetParam().cause) << ArchiveCauseName(error.GetCause());
+    }
+}
+
+TEST_P(ArchiveErrorTest, ReadingFromASourceFailsWithTheSameCause)
+{
+    for (const bool tellsLeft : {true, false}) {
+        test::PiecewiseSource source(GetParam().bytes, 4093, tellsLeft);
+        try {
+            ReadDatabaseArchive(source);
+            ADD_FAILURE() << "read without error, telling what is left: " << tellsLeft;
+        } catch (const ArchiveError& error) {
+            EXPECT_EQ(error.GetCause(), GetParam().cause) << ArchiveCauseName(error.GetCause()) << " " << tellsLeft;
+        }
     }
 }
 
@@ -46,14 +60,27 @@ std::string WithOpenSession(const std::string& reference)
            Hex("00 FF FF 00 00");
 }
 
-// A database with 32,761 sessions, so that 0x7FFE numbers are given, and
-// then a second project that brings a new class record.
-std::string CounterPassesLimitAtClassRecord()
+// A one-project database whose project holds the given number of sessions.
+// The numbers given are 1 to 5 for the class records, the database and the
+// project, and one for each session after them.
+std::string WithSessions(int sessions)
 {
-    std::string bytes = kDatabase + Hex("02 00") + kProject + Hex("F9 7F") + kSession + kSessionFields;
-    for (int i = 1; i < 32761; ++i)
+    std::string bytes = kDatabase + Hex("01 00") + kProject;
+    bytes += static_cast<char>(sessions & 0xFF);
+    bytes += static_cast<char>(sessions >> 8);
+    bytes += kSession + kSessionFields;
+    for (int i = 1; i < sessions; ++i)
         bytes += Hex("05 80") + kSessionFields;
-    return bytes + Hex("00 00 00") + kProject;
+    return bytes + Hex("00 00 00") + Hex("00 FF FF 00 00");
+}
+
+// The last number a file may give, 0x7FFD, goes to the last of 32,760
+// sessions; a second project then brings a class record.
+std::string ClassRecordPastTheLastNumber()
+{
+    std::string bytes = WithSessions(32760);
+    bytes[kDatabase.size()] = 0x02; // two projects
+    return bytes.substr(0, bytes.size() - 5) + kProject;
 }
 
 const std::string kWorked = test::ReadBytes(test::DataFile("worked-example.tim"));
@@ -86,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                 kDatabase + Hex("02 00") + kProject + Hex("01 00") + kSession + kSessionFields + Hex("00 00 00") +
                     Hex("03 80 01 00 06 00 00 00 00 00 FF FF 00 00"),
                 ArchiveError::BadReference},
-        BadFile{"CounterPassesLimitAtClassRecord", CounterPassesLimitAtClassRecord(), ArchiveError::BadReference},
+        BadFile{"ObjectPastTheLastNumber", WithSessions(32761), ArchiveError::TooManyItems},
+        BadFile{"ClassRecordPastTheLastNumber", ClassRecordPastTheLastNumber(), ArchiveError::TooManyItems},
         BadFile{"ClassNameOf64Bytes", Hex("FF FF 00 00 40 00") + std::string(64, 'C'), ArchiveError::ClassNotFound},
         BadFile{"UnknownClassName", Hex("FF FF 00 00 08 00") + "CProjekt", ArchiveError::ClassNotFound},
         BadFile{"ClassNameInOtherCase", Hex("FF FF 00 00 09 00") + "cdatabase", ArchiveError::ClassNotFound},

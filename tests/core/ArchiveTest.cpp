@@ -3,6 +3,7 @@
 #include "core/ArchiveRecords.h"
 #include "core/Clock.h"
 #include "tests/core/ArchiveTestData.h"
+#include "tests/core/PiecewiseSource.h"
 
 #include <gtest/gtest.h>
 
@@ -129,25 +130,6 @@ TEST_F(ArchiveTest, BytesAfterTheDatabaseAreIgnored)
     EXPECT_EQ(WriteDatabaseArchive(*db), bytes);
 }
 
-// Hands out bytes in pieces of a fixed size and counts how many it gave.
-class PiecewiseSource : public ArchiveSource {
-public:
-    PiecewiseSource(std::string bytes, std::size_t piece) : m_bytes(std::move(bytes)), m_piece(piece) {}
-    std::size_t Read(char* into, std::size_t room) override
-    {
-        const std::size_t n = std::min({room, m_piece, m_bytes.size() - m_given});
-        m_bytes.copy(into, n, m_given);
-        m_given += n;
-        return n;
-    }
-    std::size_t Given() const { return m_given; }
-
-private:
-    std::string m_bytes;
-    std::size_t m_piece;
-    std::size_t m_given = 0;
-};
-
 TEST_F(ArchiveTest, SourceInAnyPiecesReadsLikeBytesAndNoFurtherThanOneBlockPastTheDatabase)
 {
     // Texts longer than a block and items that straddle the pieces.
@@ -156,20 +138,23 @@ TEST_F(ArchiveTest, SourceInAnyPiecesReadsLikeBytesAndNoFurtherThanOneBlockPastT
     db->m_name = std::string(300, 'n');
     const std::string bytes = WriteDatabaseArchive(*db);
     const std::string tail(1 << 20, 't');
-    for (const std::size_t piece : {std::size_t(1), std::size_t(7), std::size_t(4096), std::size_t(1) << 20}) {
-        PiecewiseSource source(bytes + tail, piece);
-        const auto read = ReadDatabaseArchive(source);
-        ASSERT_NE(read, nullptr) << piece;
-        EXPECT_EQ(WriteDatabaseArchive(*read), bytes) << piece;
-        EXPECT_LE(source.Given(), bytes.size() + 65536) << piece;
+    for (const bool tellsLeft : {true, false}) {
+        for (const std::size_t piece : {std::size_t(1), std::size_t(7), std::size_t(4096), std::size_t(1) << 20}) {
+            SCOPED_TRACE(std::to_string(piece) + (tellsLeft ? " telling what is left" : " not telling"));
+            test::PiecewiseSource source(bytes + tail, piece, tellsLeft);
+            const auto read = ReadDatabaseArchive(source);
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(WriteDatabaseArchive(*read), bytes);
+            EXPECT_LE(source.Given(), bytes.size() + 65536);
 
-        for (const std::size_t cut : {std::size_t(0), std::size_t(20), bytes.size() / 2, bytes.size() - 1}) {
-            PiecewiseSource shortSource(bytes.substr(0, cut), piece);
-            try {
-                ReadDatabaseArchive(shortSource);
-                ADD_FAILURE() << "no error for " << cut << " bytes in pieces of " << piece;
-            } catch (const ArchiveError& error) {
-                EXPECT_EQ(error.GetCause(), ArchiveError::EndOfData) << cut << " " << piece;
+            for (const std::size_t cut : {std::size_t(0), std::size_t(20), bytes.size() / 2, bytes.size() - 1}) {
+                test::PiecewiseSource shortSource(bytes.substr(0, cut), piece, tellsLeft);
+                try {
+                    ReadDatabaseArchive(shortSource);
+                    ADD_FAILURE() << "no error for " << cut << " bytes";
+                } catch (const ArchiveError& error) {
+                    EXPECT_EQ(error.GetCause(), ArchiveError::EndOfData) << cut;
+                }
             }
         }
     }

@@ -33,7 +33,10 @@ inline void WriteBytes(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// For the test programs that are given the folder of the data files.
+#ifdef HOURBOOK_TEST_DATA_DIR
 inline std::string DataFile(const std::string& name) { return std::string(HOURBOOK_TEST_DATA_DIR) + "/" + name; }
+#endif
 
 inline std::unique_ptr<CSession> MakeSession(std::int32_t in, std::int32_t out, std::string description)
 {

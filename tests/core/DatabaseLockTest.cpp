@@ -1,6 +1,7 @@
 #include "core/DatabaseFile.h"
 #include "core/DatabaseLock.h"
 #include "tests/core/ArchiveTestData.h"
+#include "tests/core/OtherUserLock.h"
 #include "tests/core/PausedChild.h"
 #include "tests/core/ScriptedPrompts.h"
 #include "tests/core/TempFolder.h"
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -216,6 +218,91 @@ TEST_F(DatabaseLockTest, HoldersThatComeAndGoNeverHoldItTogether)
         holder.join();
     EXPECT_EQ(taken.load(), 200);
     EXPECT_EQ(most.load(), 1);
+}
+
+mode_t ModeOf(const std::string& file)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+    return info.st_mode & 07777;
+}
+
+TEST_F(DatabaseLockTest, TheLockFileHasTheDatabasesPermissions)
+{
+    const std::string lockFile = DatabaseLock::LockFileFor(database);
+    // The owner may always read and write it, also that of a read-only database.
+    const std::pair<mode_t, mode_t> cases[] = {{0600, 0600}, {0640, 0640}, {0664, 0664}, {0400, 0600}};
+    for (const auto& [databaseMode, lockMode] : cases) {
+        SCOPED_TRACE(databaseMode);
+        ASSERT_EQ(::chmod(database.c_str(), databaseMode), 0);
+        const DatabaseLock held = DatabaseLock::Acquire(database);
+        ASSERT_TRUE(held.IsHeld());
+        EXPECT_EQ(ModeOf(lockFile), lockMode);
+    }
+    // One left behind with other permissions is given the database's.
+    ASSERT_EQ(::chmod(database.c_str(), 0600), 0);
+    test::WriteBytes(lockFile, "");
+    ASSERT_EQ(::chmod(lockFile.c_str(), 0644), 0);
+    const DatabaseLock held = DatabaseLock::Acquire(database);
+    ASSERT_TRUE(held.IsHeld());
+    EXPECT_EQ(ModeOf(lockFile), 0600u);
+}
+
+// Another user of the computer, who may enter the database's folder, and a
+// lock file left behind by a copy of Hourbook that was killed.
+class OtherUserLockTest : public DatabaseLockTest {
+protected:
+    std::string lockFile = DatabaseLock::LockFileFor(database);
+
+    void SetUp() override
+    {
+        if (!test::OtherUserLock::CanRun())
+            GTEST_SKIP() << "needs root for setpriv";
+        DatabaseLockTest::SetUp();
+        fs::permissions(folder.Path(), fs::perms(0755));
+    }
+
+    void LeaveLockFileBehind()
+    {
+        const pid_t holder = LockInChild(database, true);
+        ASSERT_GT(holder, 0);
+        ::waitpid(holder, nullptr, 0);
+        ASSERT_TRUE(fs::exists(lockFile));
+    }
+};
+
+TEST_F(OtherUserLockTest, NobodyWhoMayNotReadThePrivateDatabaseCanKeepItsOwnerOut)
+{
+    ASSERT_EQ(::chmod(database.c_str(), 0600), 0);
+    LeaveLockFileBehind();
+
+    const test::OtherUserLock other("read-lock", lockFile);
+    EXPECT_EQ(other.Report(), "not held: Permission denied");
+    EXPECT_EQ(DatabaseLock::Acquire(database).Outcome(), LockOutcome::Acquired);
+}
+
+TEST_F(OtherUserLockTest, ALockThatAnotherUserHoldsIsToldApartFromThisUsersCopies)
+{
+    // Whoever may read the lock file of a database that others may read can
+    // take a read lock on it.
+    ASSERT_EQ(::chmod(database.c_str(), 0644), 0);
+    LeaveLockFileBehind();
+    {
+        const test::OtherUserLock reader("read-lock", lockFile);
+        ASSERT_EQ(reader.Report(), "held");
+        EXPECT_EQ(DatabaseLock::Acquire(database).Outcome(), LockOutcome::HeldByAnotherUser);
+    }
+    // Another user's Hourbook holds the lock on a database that all may
+    // write, in a folder that all may write.
+    fs::remove(lockFile);
+    ASSERT_EQ(::chmod(database.c_str(), 0666), 0);
+    fs::permissions(folder.Path(), fs::perms(0777));
+    {
+        const test::OtherUserLock copy("database", database);
+        ASSERT_EQ(copy.Report(), "held");
+        EXPECT_EQ(DatabaseLock::Acquire(database).Outcome(), LockOutcome::HeldByAnotherUser);
+    }
+    EXPECT_EQ(DatabaseLock::Acquire(database).Outcome(), LockOutcome::Acquired);
 }
 
 TEST_F(DatabaseLockTest, AFolderThatCannotHoldTheLockFileFails)

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <set>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,31 @@ TEST_F(DatedBackupsTest, FirstSaveOfEachDayKeepsACopyInTheDataFolder)
                                                      DatedBackupName(path, Noon(2026, 12, 4))}));
     EXPECT_EQ(ReadBytes(CopyOf(Noon(2026, 12, 4))), WriteDatabaseArchive(CDatabase("next day")));
     EXPECT_EQ(Names(home.Path()), (std::set<std::string>{"work.tim", "work.BAK"}));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+mode_t ModeOf(const fs::path& file)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+    return info.st_mode & 07777;
+}
+
+TEST_F(DatedBackupsTest, ACopyHasTheDatabasesPermissionsInAFolderForTheOwnerOnly)
+{
+    // Whatever the umask lets new files have.
+    const mode_t umask = ::umask(022);
+    for (const mode_t mode : {0600, 0640, 0664}) {
+        SCOPED_TRACE(mode);
+        fs::remove_all(backups);
+        test::WriteBytes(path, WriteDatabaseArchive(CDatabase("private")));
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        KeepDatedBackup(path, backups.string(), messages);
+        EXPECT_EQ(ModeOf(CopyOf(clock.Read())), mode);
+        EXPECT_EQ(ModeOf(backups), 0700u);
+        EXPECT_EQ(ModeOf(backups.parent_path()), 0700u);
+    }
+    ::umask(umask);
     EXPECT_TRUE(messages.messages.empty());
 }
 

@@ -8,6 +8,7 @@ namespace {
 long g_countdown = 0;
 std::size_t g_failingSize = 0;
 bool g_failed = false;
+std::size_t g_allocatedBytes = 0;
 
 bool ShouldFail(std::size_t size)
 {
@@ -26,6 +27,7 @@ void* Allocate(std::size_t size)
         g_failed = true;
         throw std::bad_alloc();
     }
+    g_allocatedBytes += size;
     if (void* p = std::malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();
@@ -48,6 +50,10 @@ void FailAllocationOfSize(std::size_t bytes)
 }
 
 bool AllocationFailed() { return g_failed; }
+
+void ResetAllocatedBytes() { g_allocatedBytes = 0; }
+
+std::size_t AllocatedBytes() { return g_allocatedBytes; }
 
 } // namespace hb::test
 

@@ -37,6 +37,13 @@ TEST(FileIdentityTest, EveryWayAnotherProgramChangesTheFileShows)
              Write(file, "9876543210");
              fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(2));
          }},
+        {"written in place, same size, the modification time put back",
+         [](const test::TempFolder&, const std::string& file) {
+             const fs::file_time_type modified = fs::last_write_time(file);
+             Write(file, "9876543210");
+             fs::last_write_time(file, modified);
+             ASSERT_EQ(fs::last_write_time(file), modified);
+         }},
         {"time stamp changed by a nanosecond",
          [](const test::TempFolder&, const std::string& file) {
              fs::last_write_time(file, fs::last_write_time(file) + std::chrono::nanoseconds(1));

@@ -4,12 +4,16 @@
 // two marker calls, write(-1, "save begins") and write(-1, "save ends"),
 // which fail harmlessly and show in a trace.
 //
-//   hourbook_save_driver FILE NAME
+//   hourbook_save_driver FILE NAME [--replaces-current]
 // saves an empty database named NAME to FILE; exit 0 when saved, 1 when not,
-// with the messages on the standard output.
+// with the messages on the standard output. With --replaces-current the save
+// may replace only the file that was at FILE when the driver started, as the
+// window's save may replace only the file it read: exit 3 when the save found
+// another one there.
 
 #include "core/Database.h"
 #include "core/DatedBackups.h"
+#include "core/FileIdentity.h"
 
 #include <csignal>
 #include <cstring>
@@ -34,14 +38,22 @@ void Mark(const char* text) { static_cast<void>(::write(-1, text, std::strlen(te
 int main(int argc, char** argv)
 {
     std::signal(SIGXFSZ, SIG_IGN);
-    if (argc != 3) {
-        std::cerr << "usage: hourbook_save_driver FILE NAME\n";
+    const bool replacesCurrent = argc == 4 && std::strcmp(argv[3], "--replaces-current") == 0;
+    if (argc != 3 && !replacesCurrent) {
+        std::cerr << "usage: hourbook_save_driver FILE NAME [--replaces-current]\n";
         return 2;
     }
+    const std::optional<hb::FileIdentity> current =
+        replacesCurrent ? hb::IdentityOf(argv[1]) : std::optional<hb::FileIdentity>();
     const hb::CDatabase database(argv[2]);
     PrintedMessages messages;
     Mark("save begins");
-    const bool saved = hb::SaveWithDatedBackup(argv[1], database, messages);
+    const hb::SaveOutcome outcome = hb::SaveCheckedWithDatedBackup(argv[1], database, messages, current);
     Mark("save ends");
-    return saved ? 0 : 1;
+    switch (outcome) {
+    case hb::SaveOutcome::Saved: return 0;
+    case hb::SaveOutcome::Failed: return 1;
+    case hb::SaveOutcome::FileChanged: return 3;
+    }
+    return 1;
 }

@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
+#include <utime.h>
 
 #include <gtest/gtest.h>
 
@@ -83,16 +84,26 @@ protected:
         ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     }
 
-    // Saves the database "new" over the file in the driver under strace
-    // with the given options.
-    test::ChildRun SaveNewUnderStrace(const std::vector<std::string>& straceOptions)
+    // The command that saves the database "new" over the file in the driver
+    // under strace with the given options, and the driver's environment.
+    std::vector<std::string> SaveNewCommand(const std::vector<std::string>& straceOptions,
+                                            const std::vector<std::string>& driverOptions = {}) const
     {
         std::vector<std::string> args{"strace", "-qq"};
         args.insert(args.end(), straceOptions.begin(), straceOptions.end());
         args.insert(args.end(), {HOURBOOK_SAVE_DRIVER, path, "new"});
-        // The leak check at exit cannot run in a traced process.
-        return test::RunChild(args, outputs.File("out"),
-                              {"ASAN_OPTIONS=detect_leaks=0", "XDG_DATA_HOME=" + data.Path().string()});
+        args.insert(args.end(), driverOptions.begin(), driverOptions.end());
+        return args;
+    }
+    // The leak check at exit cannot run in a traced process.
+    std::vector<std::string> DriverEnvironment() const
+    {
+        return {"ASAN_OPTIONS=detect_leaks=0", "XDG_DATA_HOME=" + data.Path().string()};
+    }
+
+    test::ChildRun SaveNewUnderStrace(const std::vector<std::string>& straceOptions)
+    {
+        return test::RunChild(SaveNewCommand(straceOptions), outputs.File("out"), DriverEnvironment());
     }
 
     std::vector<SaveCall> TraceOneSave()
@@ -225,6 +236,105 @@ INSTANTIATE_TEST_SUITE_P(
                    {"File %s was saved, but its dated backup could not be kept in %b: the disk is full."}, "new",
                    "old"}),
     [](const ::testing::TestParamInfo<FailedCall>& param) { return std::string(param.param.label); });
+
+// How another program changes the database file while a save is under way:
+// its own save renamed onto it, or an edit in place of the same size whose
+// modification time it puts back.
+enum class Change { RenamedOver, EditedInPlaceTimePutBack };
+
+class ChangeDuringSaveTest : public TracedSaveTest, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(ChangeDuringSaveTest, TheOtherProgramsFileStaysAndTheSaveSaysSo)
+{
+    PrepareFiles();
+    const std::string others = WriteDatabaseArchive(CDatabase("abc"));
+    ASSERT_EQ(others.size(), old.size());
+    // The driver takes the file's identity as it starts, as the window does
+    // when it reads the file, and is held once its new file is flushed.
+    test::StoppedChild save(SaveNewCommand({"-o", "/dev/stderr", "-e", "trace=fsync", "-e",
+                                            "inject=fsync:signal=SIGSTOP:when=1"},
+                                           {"--replaces-current"}),
+                            outputs.File("out"), DriverEnvironment());
+    ASSERT_TRUE(save.NextStop());
+    ASSERT_EQ(Names(folder.Path()).size(), 3u) << "the save's new file is there";
+    if (GetParam() == Change::RenamedOver) {
+        test::WriteBytes(folder.File("other"), others);
+        fs::rename(folder.File("other"), path);
+    } else {
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        test::WriteBytes(path, others);
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    }
+    save.Continue();
+    const test::ChildRun run = save.Wait();
+
+    EXPECT_TRUE(run.Exited(3)) << "status " << run.status << "\n" << run.out;
+    EXPECT_EQ(run.out, "") << "the caller tells the user";
+    EXPECT_EQ(ReadBytes(path), others);
+    EXPECT_EQ(ReadBytes(backup), older);
+    EXPECT_EQ(FolderNames(), (std::set<std::string>{"work.tim", "work.BAK"}));
+    EXPECT_FALSE(fs::exists(backups / DatedBackupName(path, Now())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ChangeDuringSaveTest, ::testing::Values(Change::RenamedOver, Change::EditedInPlaceTimePutBack),
+                         [](const ::testing::TestParamInfo<Change>& param) {
+                             return param.param == Change::RenamedOver ? "RenamedOver" : "EditedInPlaceTimePutBack";
+                         });
+
+// The permission bits of the hidden files in a folder.
+std::vector<mode_t> HiddenFileModes(const fs::path& where)
+{
+    std::vector<mode_t> modes;
+    if (fs::exists(where))
+        for (const auto& entry : fs::directory_iterator(where)) {
+            struct stat info {};
+            if (entry.path().filename().string().starts_with(".") && ::lstat(entry.path().c_str(), &info) == 0)
+                modes.push_back(info.st_mode & 07777);
+        }
+    return modes;
+}
+
+TEST_F(TracedSaveTest, WhileTheFilesAreWrittenNobodyMayReadThemWhomTheDatabaseKeepsOut)
+{
+    // New files get what the usual umask leaves them, unless told otherwise.
+    const mode_t umask = ::umask(022);
+    for (const mode_t mode : {0600, 0640}) {
+        SCOPED_TRACE(mode);
+        PrepareFiles();
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        // Held after each file it opens (the new files among them, just
+        // made) and each write from the first after the driver's marker
+        // (those of the new database file and of the day's copy).
+        test::StoppedChild save(SaveNewCommand({"-o", "/dev/stderr", "-e", "trace=openat,write", "-e",
+                                                "inject=openat:signal=SIGSTOP", "-e",
+                                                "inject=write:signal=SIGSTOP:when=2+"}),
+                                outputs.File("out"), DriverEnvironment());
+        int heldWithNewFile = 0;
+        int heldWithNewCopy = 0;
+        while (save.NextStop()) {
+            for (const auto& [where, held] : {std::pair{folder.Path(), &heldWithNewFile}, {backups, &heldWithNewCopy}})
+                for (const mode_t hidden : HiddenFileModes(where)) {
+                    ++*held;
+                    EXPECT_EQ(hidden, mode) << where;
+                }
+            save.Continue();
+        }
+        const test::ChildRun run = save.Wait();
+        EXPECT_TRUE(run.Exited(0)) << "status " << run.status << "\n" << run.out;
+        EXPECT_GT(heldWithNewFile, 0);
+        EXPECT_GT(heldWithNewCopy, 0);
+        EXPECT_EQ(ReadBytes(path), saved);
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        const fs::path copy = backups / DatedBackupName(path, Now());
+        ASSERT_EQ(::stat(copy.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+    }
+    ::umask(umask);
+}
 
 } // namespace
 } // namespace hb
