@@ -32,6 +32,17 @@ protected:
         }
     }
 
+    // A paused child process that holds the lock of WORK.TIM.
+    void StartHolder()
+    {
+        DatabaseLock held;
+        holder = test::PausedChild([&] {
+            held = DatabaseLock::Acquire(work);
+            return held.IsHeld();
+        });
+        ASSERT_GT(holder, 0);
+    }
+
     test::TempFolder folder;
     std::string work = folder.File("WORK.TIM");
     std::string other = folder.File("OTHER.TIM");
@@ -43,12 +54,7 @@ TEST_F(LockHolderTest, OnlyTheProcessThatHoldsTheLockIsItsHolder)
 {
     // Another process holds the lock of WORK.TIM; a third has its lock file
     // open without a lock; this one holds the lock of OTHER.TIM.
-    DatabaseLock held; // the holder's
-    holder = test::PausedChild([&] {
-        held = DatabaseLock::Acquire(work);
-        return held.IsHeld();
-    });
-    ASSERT_GT(holder, 0);
+    StartHolder();
     reader = test::PausedChild(
         [&] { return ::open(DatabaseLock::LockFileFor(work).c_str(), O_RDONLY) >= 0; });
     ASSERT_GT(reader, 0);
@@ -75,12 +81,7 @@ TEST_F(LockHolderTest, OnlyTheProcessThatHoldsTheLockIsItsHolder)
 
 TEST_F(LockHolderTest, AHolderThatEndedOrLetGoHoldsNothing)
 {
-    DatabaseLock held; // the holder's
-    holder = test::PausedChild([&] {
-        held = DatabaseLock::Acquire(work);
-        return held.IsHeld();
-    });
-    ASSERT_GT(holder, 0);
+    StartHolder();
     ASSERT_TRUE(ProcessHoldsDatabaseLock(holder, work));
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
