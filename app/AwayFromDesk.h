@@ -7,7 +7,7 @@
 #include "AwaySettings.h"
 
 #include "core/Absence.h"
-#include "platform/PresenceWatch.h"
+#include "platform/presence/PresenceWatch.h"
 
 #include <QTimer>
 

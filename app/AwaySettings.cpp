@@ -1,7 +1,7 @@
 #include "AwaySettings.h"
 
-#include "platform/Profile.h"
-#include "platform/Settings.h"
+#include "platform/settings/Profile.h"
+#include "platform/settings/Settings.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // Plain logic, independent of the transport that carries the conversation.
 
 #include "core/Database.h"
-#include "platform/DataExchangeNames.h"
+#include "platform/bus/DataExchangeNames.h"
 
 #include <cstddef>
 #include <string>

@@ -5,7 +5,7 @@
 // its children (the tracker interface) are offered on the same object.
 
 #include "DataExchangeLogic.h"
-#include "platform/DataExchangeNames.h"
+#include "platform/bus/DataExchangeNames.h"
 
 #include "core/Messages.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/ConflictCopies.h"
 #include "core/DatabaseFile.h"
-#include "platform/FileWatcher.h"
+#include "platform/desktop/FileWatcher.h"
 
 #include <QThread>
 

@@ -6,12 +6,12 @@
 #include "StartupReading.h"
 #include "TrackerAdaptor.h"
 #include "core/PunchCommands.h"
-#include "platform/ProgramStyle.h"
-#include "platform/Settings.h"
+#include "platform/desktop/ProgramStyle.h"
+#include "platform/settings/Settings.h"
 #include "commands/FileMessages.h"
 
 #include "dialogs/SessionCommentDlg.h"
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 #include <QApplication>
 

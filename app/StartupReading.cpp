@@ -1,6 +1,6 @@
 #include "StartupReading.h"
 
-#include "platform/Settings.h"
+#include "platform/settings/Settings.h"
 
 namespace hb {
 

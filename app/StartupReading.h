@@ -7,7 +7,7 @@
 // read at step 4 as ever.
 
 #include "core/DatabaseReadAhead.h"
-#include "platform/Profile.h"
+#include "platform/settings/Profile.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 #include "MainWindow.h"
 #include "NotSavedMessages.h"
 
-#include "platform/TrackerNames.h"
-#include "platform/TrackerStatusMap.h"
+#include "platform/bus/TrackerNames.h"
+#include "platform/bus/TrackerStatusMap.h"
 
 #include <QDBusContext>
 

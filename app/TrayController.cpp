@@ -3,7 +3,7 @@
 #include "MainWindow.h"
 
 #include "core/Timestamp.h"
-#include "platform/QtTray.h"
+#include "platform/tray/QtTray.h"
 #include "resources/ResourceIds.h"
 
 #include <QListWidget>

@@ -5,7 +5,7 @@
 // controller hands it to the desktop and runs the window's commands.
 
 #include "core/Database.h"
-#include "platform/Tray.h"
+#include "platform/tray/Tray.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "WindowTextMeasures.h"
 
-#include "platform/DialogWindow.h"
+#include "platform/dialogs/DialogWindow.h"
 
 #include <QFontMetrics>
 #include <QStyle>

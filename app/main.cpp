@@ -6,10 +6,10 @@
 #include "StartupReading.h"
 #include "TrayController.h"
 
-#include "platform/DeferredPresenceWatch.h"
-#include "platform/DesktopPresenceWatch.h"
-#include "platform/FontConfigLoad.h"
-#include "platform/QtDesktop.h"
+#include "platform/presence/DeferredPresenceWatch.h"
+#include "platform/presence/DesktopPresenceWatch.h"
+#include "platform/desktop/FontConfigLoad.h"
+#include "platform/desktop/QtDesktop.h"
 
 #include <QApplication>
 #include <QSessionManager>

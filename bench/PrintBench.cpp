@@ -4,8 +4,8 @@
 #include "FullSizeDatabase.h"
 #include "CountingSink.h"
 
-#include "platform/PrintDeviceFor.h"
-#include "platform/QtPrintDevice.h"
+#include "platform/printing/PrintDeviceFor.h"
+#include "platform/printing/QtPrintDevice.h"
 #include "reports/PrintReports.h"
 
 #include <QGuiApplication>

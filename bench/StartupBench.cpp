@@ -12,10 +12,10 @@
 #include "app/MainWindow.h"
 #include "app/StartupReading.h"
 #include "core/DatabaseFile.h"
-#include "platform/FontConfigLoad.h"
-#include "platform/ProgramStyle.h"
-#include "platform/QtDesktop.h"
-#include "platform/Settings.h"
+#include "platform/desktop/FontConfigLoad.h"
+#include "platform/desktop/ProgramStyle.h"
+#include "platform/desktop/QtDesktop.h"
+#include "platform/settings/Settings.h"
 #include "resources/ResourceIds.h"
 
 #include <QApplication>

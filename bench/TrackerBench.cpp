@@ -11,10 +11,10 @@
 #include "app/MainApp.h"
 #include "app/MainWindow.h"
 #include "core/DatabaseFile.h"
-#include "platform/DataExchangeNames.h"
-#include "platform/QtDesktop.h"
-#include "platform/Settings.h"
-#include "platform/TrackerNames.h"
+#include "platform/bus/DataExchangeNames.h"
+#include "platform/desktop/QtDesktop.h"
+#include "platform/settings/Settings.h"
+#include "platform/bus/TrackerNames.h"
 #include "resources/ResourceIds.h"
 
 #include <QApplication>

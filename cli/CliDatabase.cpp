@@ -1,6 +1,6 @@
 #include "CliDatabase.h"
 
-#include "platform/Settings.h"
+#include "platform/settings/Settings.h"
 #include "core/DatabaseFile.h"
 
 #include <cstdio>

@@ -2,8 +2,8 @@
 
 #include "BusApplication.h"
 
-#include "platform/DataExchangeNames.h"
-#include "platform/Settings.h"
+#include "platform/bus/DataExchangeNames.h"
+#include "platform/settings/Settings.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -1,8 +1,8 @@
 #include "TrackerClient.h"
 
-#include "platform/DataExchangeNames.h"
-#include "platform/TrackerNames.h"
-#include "platform/TrackerStatusMap.h"
+#include "platform/bus/DataExchangeNames.h"
+#include "platform/bus/TrackerNames.h"
+#include "platform/bus/TrackerStatusMap.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>

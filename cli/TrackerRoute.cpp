@@ -7,7 +7,7 @@
 #include "core/DatabaseLock.h"
 #include "core/DatedBackups.h"
 #include "core/LockHolder.h"
-#include "platform/DataExchangeNames.h"
+#include "platform/bus/DataExchangeNames.h"
 
 #include <cstring>
 #include <ostream>

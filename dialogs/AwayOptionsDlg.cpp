@@ -1,8 +1,8 @@
 #include "dialogs/AwayOptionsDlg.h"
 
 #include "core/Absence.h"
-#include "platform/Desktop.h"
-#include "platform/ProfileText.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/settings/ProfileText.h"
 
 namespace hb {
 

@@ -3,7 +3,7 @@
 // and after how many minutes, whether to punch out when the computer sleeps
 // or shuts down, and what this desktop reports to watch for either.
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // again now. The dialog ends with the id of the answer; "Keep the time", the
 // close box and Escape end it with Cancel.
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 // moves one session the old way.
 
 #include "dialogs/EditProjectHost.h"
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include "core/Project.h"
 

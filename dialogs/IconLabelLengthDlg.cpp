@@ -1,6 +1,6 @@
 #include "dialogs/IconLabelLengthDlg.h"
 
-#include "platform/ProfileText.h"
+#include "platform/settings/ProfileText.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 // Asks for the most characters the minimised window's label may show.
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // Asks for the name of a new database. The field opens empty; OK hands back
 // the text as typed, possibly empty.
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // Asks for the name of a new project. The field opens empty; OK hands back
 // the text as typed, possibly empty: refusing an empty name is the caller's.
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "dialogs/ParseDateTime.h"
 #include "dialogs/RegionalFormats.h"
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 namespace hb {
 

@@ -2,7 +2,7 @@
 // Asks which sessions to purge: of the selected project or of all projects,
 // and the moment before which logged time goes.
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include "core/Timestamp.h"
 

@@ -1,8 +1,8 @@
 #include "RegionalSettings.h"
 
 #include "RegionalSettingsFromLocale.h"
-#include "platform/Profile.h"
-#include "platform/ProfileText.h"
+#include "platform/settings/Profile.h"
+#include "platform/settings/ProfileText.h"
 
 #include <optional>
 

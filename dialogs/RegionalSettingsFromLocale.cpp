@@ -1,6 +1,6 @@
 #include "RegionalSettingsFromLocale.h"
 
-#include "platform/ProfileText.h"
+#include "platform/settings/ProfileText.h"
 
 #include <cstdlib>
 #include <langinfo.h>

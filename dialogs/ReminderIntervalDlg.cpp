@@ -1,7 +1,7 @@
 #include "dialogs/ReminderIntervalDlg.h"
 
-#include "platform/Desktop.h"
-#include "platform/ProfileText.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/settings/ProfileText.h"
 
 namespace hb {
 

@@ -3,7 +3,7 @@
 // interval when it opens and, on OK with an interval of at least one second,
 // stores the text as typed.
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 #include "dialogs/ParseDateTime.h"
 #include "dialogs/PeriodStep.h"
 #include "dialogs/RegionalFormats.h"
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 namespace hb {
 

@@ -3,7 +3,7 @@
 // fills the start from the end with Day, Week, Month and Year, and the end
 // with the present moment with Now. OK hands back the two entered moments.
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include "core/Timestamp.h"
 

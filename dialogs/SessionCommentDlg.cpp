@@ -1,6 +1,6 @@
 #include "dialogs/SessionCommentDlg.h"
 
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 namespace hb {
 

@@ -2,7 +2,7 @@
 // Asks for the short description of a work session. The field opens with the
 // description handed in; OK hands back the text as typed.
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // file, the selected project and when it was punched in. Filled once when it
 // opens; hands nothing back.
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include "core/Database.h"
 

@@ -7,7 +7,7 @@
 #include "TextReports.h"
 #include "TextSink.h"
 
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 #include <new>
 

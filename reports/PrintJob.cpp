@@ -1,11 +1,11 @@
 #include "PrintJob.h"
 
-#include "platform/PrintDevice.h"
+#include "platform/printing/PrintDevice.h"
 #include "PrintReports.h"
 #include "ReportMessages.h"
 #include "ReportTarget.h"
 
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 namespace hb {
 

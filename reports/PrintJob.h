@@ -4,7 +4,7 @@
 
 #include "ReportKind.h"
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "BusyCursor.h"
 #include "HoursText.h"
-#include "platform/PrintDevice.h"
+#include "platform/printing/PrintDevice.h"
 #include "ReportContent.h"
 #include "ReportDates.h"
 #include "ReportMessages.h"

@@ -4,7 +4,7 @@
 #include "ReportTarget.h"
 #include "TodaysPeriod.h"
 
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 #include "resources/ResourceIds.h"
 
 namespace hb {

@@ -7,7 +7,7 @@
 #include "ReportTarget.h"
 #include "TextReports.h"
 
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 #include <filesystem>
 

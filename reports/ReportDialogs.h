@@ -7,7 +7,7 @@
 
 #include "core/Database.h"
 #include "core/Messages.h"
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "ReportFile.h"
 
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 namespace hb {
 

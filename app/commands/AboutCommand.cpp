@@ -2,8 +2,8 @@
 
 #include "app/MainWindow.h"
 
-#include "platform/Desktop.h"
-#include "platform/Dialog.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/dialogs/Dialog.h"
 
 namespace hb {
 

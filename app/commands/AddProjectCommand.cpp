@@ -4,7 +4,7 @@
 
 #include "core/DatabaseCapacity.h"
 #include "dialogs/NewProjectDlg.h"
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 namespace hb {
 

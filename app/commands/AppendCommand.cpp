@@ -5,7 +5,7 @@
 #include "app/MainWindow.h"
 
 #include "core/DatabaseFile.h"
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 namespace hb {
 

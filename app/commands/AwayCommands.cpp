@@ -5,7 +5,7 @@
 #include "dialogs/AwayOptionsDlg.h"
 #include "dialogs/AwayReturnDlg.h"
 #include "dialogs/RegionalFormats.h"
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 namespace hb {
 namespace {

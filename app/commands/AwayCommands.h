@@ -7,7 +7,7 @@
 #include "app/AwaySettings.h"
 #include "core/PunchTarget.h"
 #include "core/Absence.h"
-#include "platform/PresenceWatch.h"
+#include "platform/presence/PresenceWatch.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "dialogs/EditProjectDlg.h"
 #include "dialogs/PurgeDlg.h"
 #include "dialogs/ReportPeriodDlg.h"
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 namespace hb {
 

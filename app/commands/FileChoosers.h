@@ -1,7 +1,7 @@
 #pragma once
 // The four database file choosers of the File menu.
 
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 namespace hb {
 

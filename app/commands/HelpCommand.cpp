@@ -2,7 +2,7 @@
 
 #include "app/MainWindow.h"
 
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 #include "resources/ResourceIds.h"
 
 namespace hb {

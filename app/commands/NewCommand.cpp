@@ -4,7 +4,7 @@
 #include "app/MainWindow.h"
 
 #include "dialogs/NewDatabaseDlg.h"
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "app/DatabaseFileGuard.h"
 #include "app/MainWindow.h"
 
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 #include <exception>
 #include <new>

@@ -1,11 +1,11 @@
 #include "app/commands/OptionCommands.h"
 
-#include "platform/Settings.h"
+#include "platform/settings/Settings.h"
 #include "app/commands/EditCommandTarget.h"
 #include "app/commands/ReminderIntervalSettingFile.h"
 #include "dialogs/IconLabelLengthDlg.h"
 #include "dialogs/StatusDlg.h"
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "app/commands/ReminderIntervalSettingFile.h"
 
-#include "platform/Settings.h"
-#include "platform/Profile.h"
+#include "platform/settings/Settings.h"
+#include "platform/settings/Profile.h"
 
 namespace hb {
 

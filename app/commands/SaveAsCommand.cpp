@@ -3,7 +3,7 @@
 
 #include "app/MainWindow.h"
 
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 namespace hb {
 

@@ -8,8 +8,8 @@
 #include "tests/support/MockService.h"
 #include "tests/support/PrivateBus.h"
 
-#include "platform/DataExchangeNames.h"
-#include "platform/TrackerNames.h"
+#include "platform/bus/DataExchangeNames.h"
+#include "platform/bus/TrackerNames.h"
 
 #include <QDBusConnectionInterface>
 #include <QFile>

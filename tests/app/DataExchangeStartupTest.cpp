@@ -6,7 +6,7 @@
 #include "app/DataExchangeService.h"
 #include "app/MainApp.h"
 #include "app/MainWindow.h"
-#include "platform/Settings.h"
+#include "platform/settings/Settings.h"
 #include "core/Clock.h"
 #include "core/DatabaseFile.h"
 #include "resources/ResourceIds.h"

@@ -2,7 +2,7 @@
 // A PresenceWatch driven by the test: it reports what the test tells it and
 // records the threshold and delay lock that the program asks for.
 
-#include "platform/PresenceWatch.h"
+#include "platform/presence/PresenceWatch.h"
 
 namespace hb::test {
 

@@ -2,7 +2,7 @@
 // A tray for tests: records the picture, tooltip and menu it is given, and
 // chooses menu items by their text as a click would.
 
-#include "platform/Tray.h"
+#include "platform/tray/Tray.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // name without an extension gives the ".tim" file.
 
 #include "app/commands/FileChoosers.h"
-#include "platform/QtDesktop.h"
+#include "platform/desktop/QtDesktop.h"
 #include "tests/support/QtTestApplication.h"
 
 #include <QApplication>

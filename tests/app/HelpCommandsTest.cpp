@@ -1,6 +1,6 @@
 #include "FileCommandsFixture.h"
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include <QTest>
 

@@ -10,7 +10,7 @@
 #include "app/TrackerAdaptor.h"
 #include "core/TrackerCommands.h"
 #include "core/DatabaseLock.h"
-#include "platform/TrackerNames.h"
+#include "platform/bus/TrackerNames.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/SmallDisk.h"
 

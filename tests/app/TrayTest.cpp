@@ -2,7 +2,7 @@
 #include "ShellFixture.h"
 
 #include "app/TrayController.h"
-#include "platform/QtTray.h"
+#include "platform/tray/QtTray.h"
 #include "resources/ResourceIds.h"
 
 #include <QListWidget>

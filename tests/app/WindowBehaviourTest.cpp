@@ -2,7 +2,7 @@
 
 #include "app/CommentsBox.h"
 #include "app/Layout.h"
-#include "platform/DialogWindow.h"
+#include "platform/dialogs/DialogWindow.h"
 #include "resources/ResourceIds.h"
 
 #include <QKeyEvent>

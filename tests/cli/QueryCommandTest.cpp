@@ -2,7 +2,7 @@
 // private session bus.
 
 #include "app/DataExchangeService.h"
-#include "platform/Settings.h"
+#include "platform/settings/Settings.h"
 #include "cli/QueryCommand.h"
 #include "core/Clock.h"
 #include "tests/platform/ScopedSettingsFolder.h"

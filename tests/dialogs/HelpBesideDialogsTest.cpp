@@ -4,9 +4,9 @@
 // them, which drops them for a window that a modal dialog blocks.
 
 #include "dialogs/EditProjectDlg.h"
-#include "platform/DialogWindow.h"
-#include "platform/HelpWindow.h"
-#include "platform/QtDesktop.h"
+#include "platform/dialogs/DialogWindow.h"
+#include "platform/desktop/HelpWindow.h"
+#include "platform/desktop/QtDesktop.h"
 #include "resources/ResourceIds.h"
 
 #include "FakeEditHost.h"

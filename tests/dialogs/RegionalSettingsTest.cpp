@@ -1,6 +1,6 @@
 #include "dialogs/RegionalSettings.h"
 #include "dialogs/RegionalSettingsFromLocale.h"
-#include "platform/Profile.h"
+#include "platform/settings/Profile.h"
 
 #include "tests/dialogs/RegionalTestEnvironment.h"
 

@@ -2,9 +2,9 @@
 // gives, made once for it and its copies; the program's style defers only the
 // extension buttons' icons, which look as the base style's own.
 
-#include "platform/DeferredIconEngine.h"
-#include "platform/Icons.h"
-#include "platform/ProgramStyle.h"
+#include "platform/desktop/DeferredIconEngine.h"
+#include "platform/desktop/Icons.h"
+#include "platform/desktop/ProgramStyle.h"
 #include "tests/support/QtTestApplication.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 // looked for on the buses before it is started, what the program set before
 // then reaches the real watch, and afterwards every call goes straight on.
 
-#include "platform/DeferredPresenceWatch.h"
+#include "platform/presence/DeferredPresenceWatch.h"
 #include "tests/app/FakePresenceWatch.h"
 
 #include <gtest/gtest.h>

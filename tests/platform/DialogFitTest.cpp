@@ -1,7 +1,7 @@
 // Growing controls into the free room of their dialog, without a display:
 // pixel places and needed widths as a font would give them.
 
-#include "platform/DialogFit.h"
+#include "platform/dialogs/DialogFit.h"
 
 #include <gtest/gtest.h>
 

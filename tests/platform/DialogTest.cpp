@@ -1,7 +1,7 @@
 // The dialog base: control state by id, the user's presses and typing, and
 // how a dialog ends.
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include <gtest/gtest.h>
 

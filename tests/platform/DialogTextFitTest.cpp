@@ -4,8 +4,8 @@
 // width than its control has, the controls stay inside the dialog and apart,
 // and every text of a dialog is in the one font of the dialog.
 
-#include "platform/DialogWindow.h"
-#include "platform/DisplayText.h"
+#include "platform/dialogs/DialogWindow.h"
+#include "platform/text/DisplayText.h"
 #include "resources/DialogTemplate.h"
 #include "tests/support/QtTestApplication.h"
 

@@ -1,9 +1,9 @@
 // The printer page devices, printing into a PDF file offscreen: Qt's printer,
 // and cairo from its module, which the print dialog's PDF files go through.
 
-#include "platform/PdfModule.h"
-#include "platform/PrintDeviceFor.h"
-#include "platform/QtPrintDevice.h"
+#include "platform/printing/PdfModule.h"
+#include "platform/printing/PrintDeviceFor.h"
+#include "platform/printing/QtPrintDevice.h"
 #include "tests/support/BuiltPdfModule.h"
 #include "tests/support/QtTestApplication.h"
 

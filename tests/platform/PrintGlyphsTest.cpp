@@ -1,7 +1,7 @@
 // Lines put on the page as glyphs of a fixed-pitch font, with a font made up
 // for the test: "M" is 7.4 units wide and the page model counts it as 7.
 
-#include "platform/PrintGlyphs.h"
+#include "platform/printing/PrintGlyphs.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 // The real desktop, offscreen: dialogs built from their templates, message
 // boxes, file dialogs, text shown in widgets, pictures and help pages.
 
-#include "platform/ClipboardViewer.h"
-#include "platform/DialogWindow.h"
-#include "platform/DisplayText.h"
-#include "platform/HelpWindow.h"
-#include "platform/Icons.h"
-#include "platform/QtDesktop.h"
+#include "platform/desktop/ClipboardViewer.h"
+#include "platform/dialogs/DialogWindow.h"
+#include "platform/text/DisplayText.h"
+#include "platform/desktop/HelpWindow.h"
+#include "platform/desktop/Icons.h"
+#include "platform/desktop/QtDesktop.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/ImageFormatPlugins.h"
 #include "tests/support/QtTestApplication.h"

@@ -1,7 +1,7 @@
 // The desktop's file watcher on real files: the ways another program changes
 // a database file are all reported.
 
-#include "platform/QtFileWatcher.h"
+#include "platform/desktop/QtFileWatcher.h"
 #include "tests/core/TempFolder.h"
 #include "tests/support/QtTestApplication.h"
 

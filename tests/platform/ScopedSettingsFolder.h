@@ -2,7 +2,7 @@
 // Points XDG_CONFIG_HOME at a fresh temporary folder for one test, so that
 // the settings file starts missing, and removes the folder afterwards.
 
-#include "platform/Profile.h"
+#include "platform/settings/Profile.h"
 #include "tests/platform/ProfileTestFolder.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "platform/Settings.h"
+#include "platform/settings/Settings.h"
 
 #include "ScopedSettingsFolder.h"
 

@@ -1,6 +1,6 @@
 // Counting and cutting byte strings by characters.
 
-#include "platform/TextBytes.h"
+#include "platform/text/TextBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The X11 screen-saver extension's idle time, measured on a real X server:
 // the test runs under xvfb-run, and xdotool stands for the user's keyboard.
 
-#include "platform/DesktopPresenceWatch.h"
-#include "platform/X11IdleCounter.h"
+#include "platform/presence/DesktopPresenceWatch.h"
+#include "platform/presence/X11IdleCounter.h"
 #include "tests/support/QtTestApplication.h"
 
 #include <QDBusConnection>

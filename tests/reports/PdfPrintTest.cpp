@@ -5,7 +5,7 @@
 #include "reports/PrintReports.h"
 
 #include "ReportFixture.h"
-#include "platform/QtPrintDevice.h"
+#include "platform/printing/QtPrintDevice.h"
 #include "reports/TextReports.h"
 #include "tests/support/BuiltPdfModule.h"
 #include "tests/core/ScriptedPrompts.h"

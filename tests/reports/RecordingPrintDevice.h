@@ -3,7 +3,7 @@
 // by default; the abort check runs at the end of every page, as a spooler
 // runs it.
 
-#include "platform/PrintDevice.h"
+#include "platform/printing/PrintDevice.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // module from their own folder; test programs live elsewhere, so the build
 // gives them its file (HOURBOOK_PDF_MODULE_FILE).
 
-#include "platform/PdfModule.h"
+#include "platform/printing/PdfModule.h"
 
 #include <memory>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 // A file watcher for tests: remembers what it watches and reports a change
 // when the test says so.
 
-#include "platform/FileWatcher.h"
+#include "platform/desktop/FileWatcher.h"
 
 #include <string>
 

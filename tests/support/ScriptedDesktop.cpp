@@ -1,7 +1,7 @@
 #include "tests/support/ScriptedDesktop.h"
 
-#include "platform/MessageCaption.h"
-#include "platform/PrintDevice.h"
+#include "platform/dialogs/MessageCaption.h"
+#include "platform/printing/PrintDevice.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // test. Dialogs run synchronously: their open handler, then the next script
 // of the queue, which types into fields and presses buttons by id.
 
-#include "platform/Desktop.h"
-#include "platform/Dialog.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/dialogs/Dialog.h"
 
 #include <deque>
 #include <functional>
