@@ -19,6 +19,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdOpen, OpenCommand},
     {kCmdSaveAs, SaveAsCommand},
     {kCmdAppend, AppendCommand},
+    {kCmdMergeCopy, MergeCopyCommand},
     {kCmdAddProject, AddProjectCommand},
     {kCmdDeleteProject, DeleteProjectCommand},
     {kCmdAbout, AboutCommand},

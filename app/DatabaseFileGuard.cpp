@@ -5,8 +5,13 @@
 #include "PunchState.h"
 #include "commands/FileMessages.h"
 
+#include "CopyMerge.h"
+
 #include "core/ConflictCopies.h"
 #include "core/DatabaseFile.h"
+#include "core/DatabaseFileIo.h"
+#include "core/DatedBackups.h"
+#include "core/MergeBases.h"
 #include "platform/desktop/FileWatcher.h"
 
 #include <QThread>
@@ -67,7 +72,7 @@ Message ConflictCopiesMessage(const std::string& path, const std::vector<std::st
     for (const std::string& copy : copies)
         text += copy + "\n";
     text += "They may hold punches that are not in " + FileTitleOf(path) +
-            ". Merge each one into it with File > Append.";
+            ". Merge each one into it with File > Merge Copy.";
     return {text, "FYI", MessageButtons::Ok, MessageIcon::None};
 }
 
@@ -117,7 +122,10 @@ void DatabaseFileGuard::AfterRead(bool opened)
     }
     m_known = m_beforeRead;
     m_watcher->Watch(m_window.DatabasePath());
-    PointOutConflictCopies();
+    MergeConflictCopies();
+    // Kept after the copies are merged: a copy made before this read is
+    // merged against the base from before it.
+    KeepMergeBase(m_window.DatabasePath());
 }
 
 SaveGate DatabaseFileGuard::BeforeSave(const std::string& path)
@@ -241,12 +249,13 @@ void DatabaseFileGuard::CatchUp()
     const std::optional<FileIdentity> now = IdentityOf(m_window.DatabasePath());
     // A file that is gone for the moment (a sync tool between removing the
     // old version and moving in the new one) is read when it is back.
-    if (now && now != m_known)
-        Reload();
-    PointOutConflictCopies();
+    const bool reloaded = now && now != m_known && Reload();
+    MergeConflictCopies();
+    if (reloaded)
+        KeepMergeBase(m_window.DatabasePath());
 }
 
-void DatabaseFileGuard::Reload()
+bool DatabaseFileGuard::Reload()
 {
     const std::string path = m_window.DatabasePath();
     const std::optional<FileIdentity> beforeRead = IdentityOf(path);
@@ -254,7 +263,7 @@ void DatabaseFileGuard::Reload()
     if (m_window.IsNotSaved() && !readAgainChosen && !ReadAgainDroppingChanges(path)) {
         // The window's database goes over the file at the next save.
         m_known = beforeRead;
-        return;
+        return false;
     }
     // Read beside the window's database, which stays when the file cannot
     // be read: a change to it then is read again.
@@ -265,7 +274,7 @@ void DatabaseFileGuard::Reload()
         m_unreadable = true;
         m_window.Prompts().ShowMessage(UnreadableMessage(path));
         m_window.SetNotice(kUnreadableNotice);
-        return;
+        return false;
     }
     m_unreadable = false;
     const CProject* selected = m_window.OpenDatabase()->m_pSelected;
@@ -283,18 +292,31 @@ void DatabaseFileGuard::Reload()
     m_window.ShowDatabaseAnew();
     m_window.NoteDatabaseChange();
     m_window.SetNotice(kReloadedNotice);
+    return true;
 }
 
-void DatabaseFileGuard::PointOutConflictCopies()
+void DatabaseFileGuard::MergeConflictCopies()
 {
-    if (m_conflictsPointedOut)
-        return;
     const std::string path = m_window.DatabasePath();
-    const std::vector<std::string> copies = ConflictCopiesOf(path);
-    if (copies.empty())
-        return;
-    m_conflictsPointedOut = true;
-    m_window.Prompts().ShowMessage(ConflictCopiesMessage(path, copies));
+    std::string resolved;
+    if (ResolveLinks(path, resolved) != 0)
+        resolved = path;
+    std::vector<std::string> left;
+    for (const std::string& name : ConflictCopiesOf(path)) {
+        if (m_copiesLeft.count(name) != 0 || !m_window.OpenDatabase())
+            continue;
+        const std::string copy = FolderOf(resolved) + "/" + name;
+        const WindowBusy::Running running(m_window.Busy());
+        const CopyMergeResult merged = MergeCopyIntoWindow(m_window, copy, CopyOrigin::SyncTool);
+        // A merged copy goes with the dated backups, never away.
+        if ((merged == CopyMergeResult::Merged || merged == CopyMergeResult::NothingNew) &&
+            SetAsideInFolder(copy, DatedBackupFolder()) == 0)
+            continue;
+        m_copiesLeft.insert(name);
+        left.push_back(name);
+    }
+    if (!left.empty())
+        m_window.Prompts().ShowMessage(ConflictCopiesMessage(path, left));
 }
 
 bool DatabaseFileGuard::HoldLock(const std::string& path)

@@ -13,7 +13,11 @@
 // - changes that the window could not save are never dropped for the
 //   file's new contents without asking;
 // - conflict copies that file-sync tools leave beside the database are
-//   pointed out once per run.
+//   merged into it (at the read, through the watcher and before a command),
+//   the user choosing where both copies changed the same punch, and then go
+//   to the dated backups folder; a copy that cannot be merged is pointed out
+//   and left alone for the rest of the run;
+// - after every read, the file is kept as the base of later merges.
 // A reload replaces the open database, so it never runs while a command (or
 // a nested event loop of a dialog) may still hold a pointer into it: it waits
 // until the command has ended.
@@ -28,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace hb {
@@ -104,11 +109,12 @@ private:
     void CatchUpWhenIdle();
     // Reads the file again if it is not the one last read or written.
     void CatchUp();
-    void Reload();
+    // True when the window's database is the file's now.
+    bool Reload();
     // The file changed while the window's changes are not saved: whether the
     // user chose to read it again, losing them.
     bool ReadAgainDroppingChanges(const std::string& path);
-    void PointOutConflictCopies();
+    void MergeConflictCopies();
     // Tells the user that the save to path did not happen because another
     // program changed the file, and reads it again once the command has ended.
     void RefuseSave(const std::string& path);
@@ -131,7 +137,7 @@ private:
     bool m_refused = false;
     bool m_changePending = false;            // a change seen while reloads were held back
     bool m_saveRefused = false;              // a save found the file changed
-    bool m_conflictsPointedOut = false;
+    std::set<std::string> m_copiesLeft;      // conflict copies not merged, pointed out once
     bool m_unreadable = false;               // the file's last change could not be read
     bool m_readAgainChosen = false;          // the user chose the file over changes not saved
     int m_holds = 0;

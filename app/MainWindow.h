@@ -66,6 +66,9 @@ public:
     // Whether a command of the window runs or a modal widget is open: no
     // other command may start then (see WindowBusy).
     bool IsBusy() const { return m_busy.IsBusy(); }
+    // For work of the window outside its commands that shows dialogs (the
+    // merge of a conflict copy): nothing else starts while it runs.
+    WindowBusy& Busy() { return m_busy; }
     // Runs the handler of a command id from the command table; ids without a
     // handler do nothing, and nothing starts while the window is busy.
     void RunCommand(int id);

@@ -143,7 +143,38 @@ std::string KeepCopy(const std::string& path, const std::string& folder)
     return {};
 }
 
+// The name for a file set aside in the folder: its own, or with "-2", "-3"
+// ... before its extension when that is taken.
+std::string FreeNameIn(const std::string& folder, const std::string& name)
+{
+    const std::size_t dot = name.rfind('.');
+    const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    const std::string extension = name.substr(stem.size());
+    std::string candidate = folder + "/" + name;
+    struct stat info {};
+    for (int n = 2; ::lstat(candidate.c_str(), &info) == 0; ++n)
+        candidate = folder + "/" + stem + "-" + std::to_string(n) + extension;
+    return candidate;
+}
+
 } // namespace
+
+int SetAsideInFolder(const std::string& path, const std::string& folder)
+{
+    if (folder.empty())
+        return ENOENT;
+    if (const int error = MakeFolders(folder))
+        return error;
+    const std::string target = FreeNameIn(folder, FileNameOf(path));
+    if (::rename(path.c_str(), target.c_str()) == 0)
+        return 0;
+    if (errno != EXDEV)
+        return errno;
+    // Another file system: a complete copy first, then the file goes.
+    if (const int error = CopyDatabaseFile(path, SaveFileKey(target), folder, target))
+        return error;
+    return ::unlink(path.c_str()) == 0 ? 0 : errno;
+}
 
 std::string DatedBackupFolder()
 {

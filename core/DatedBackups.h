@@ -36,6 +36,12 @@ std::vector<std::string> DatedBackupsToRemove(std::vector<std::string> dates);
 // A failure shows one "FYI" message and changes nothing else.
 void KeepDatedBackup(const std::string& path, const std::string& folder, MessageSink& messages);
 
+// Moves the file at path into folder (created as needed, for its owner only)
+// under its own name, or with "-2", "-3" ... before its extension when that
+// is taken; across file systems as a complete copy, the file removed only
+// after it. Never removes a file without its copy. 0 or the errno.
+int SetAsideInFolder(const std::string& path, const std::string& folder);
+
 // The save of the window and of hourbook-cli: SaveDatabaseFileChecked with
 // the file it may replace, then, once saved, the day's dated backup in
 // DatedBackupFolder(). Its outcome is the save's, whether or not the dated

@@ -248,6 +248,16 @@ std::vector<DialogTemplate> BuildTemplates()
         DefaultButton(kIdCancel, "&Keep the time", 8, 72, 228, 14),
     }));
 
+    all.push_back(Modal("MERGECONFLICTS", "Merge Copy", 6, 18, 320, 148, {
+        Label(kIdMergeIntro, "", 8, 6, 304, 16),
+        {kIdMergeConflicts, K::ListBox, {}, 8, 26, 304, 72},
+        Button(kIdMergeKeepMine, "Keep &this computer's", 8, 104, 98, 14),
+        Button(kIdMergeKeepTheirs, "Keep the &other's", 111, 104, 98, 14),
+        Button(kIdMergeKeepBoth, "Keep &both", 214, 104, 98, 14),
+        DefaultButton(kIdOk, "&Merge", 111, 126, 48, 14),
+        Button(kIdCancel, "&Cancel", 165, 126, 48, 14),
+    }));
+
     return all;
 }
 

@@ -12,6 +12,7 @@ const std::vector<MenuPopup>& MainMenu()
             {"&Open...", kCmdOpen, false},
             {"Save &As...", kCmdSaveAs, true},
             {"A&ppend...", kCmdAppend, true},
+            {"&Merge Copy...", kCmdMergeCopy, true},
             {"E&xit", kCmdExit, false},
         }},
         {"&Edit", {

@@ -29,6 +29,7 @@ inline constexpr int kCmdSortSessions = 122;
 inline constexpr int kCmdTodaysReport = 123;
 inline constexpr int kCmdDailyReport = 124;
 inline constexpr int kCmdAwayOptions = 125;
+inline constexpr int kCmdMergeCopy = 126;
 
 // Main window controls.
 inline constexpr int kIdProjectList = 3000;
@@ -151,5 +152,11 @@ inline constexpr int kIdReturnProject = 290;
 inline constexpr int kIdReturnSpan = 291;
 inline constexpr int kIdReturnPunchOut = 292;
 inline constexpr int kIdReturnPunchOutAndIn = 293;
+// MERGECONFLICTS (Merge is OK, id 1)
+inline constexpr int kIdMergeIntro = 300;
+inline constexpr int kIdMergeConflicts = 301;
+inline constexpr int kIdMergeKeepMine = 302;
+inline constexpr int kIdMergeKeepTheirs = 303;
+inline constexpr int kIdMergeKeepBoth = 304;
 
 } // namespace hb

@@ -14,6 +14,7 @@ void NewCommand(CMainWindow& window);
 void OpenCommand(CMainWindow& window);
 void SaveAsCommand(CMainWindow& window);
 void AppendCommand(CMainWindow& window);
+void MergeCopyCommand(CMainWindow& window);
 void AddProjectCommand(CMainWindow& window);
 void DeleteProjectCommand(CMainWindow& window);
 void AboutCommand(CMainWindow& window);

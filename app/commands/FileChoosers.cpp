@@ -45,4 +45,11 @@ FileChooserOptions AppendDatabaseFileDialog()
     return options;
 }
 
+FileChooserOptions MergeCopyFileDialog()
+{
+    FileChooserOptions options = DatabaseFileDialog("Copy to merge");
+    options.fileMustExist = true;
+    return options;
+}
+
 } // namespace hb

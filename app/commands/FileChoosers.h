@@ -1,5 +1,5 @@
 #pragma once
-// The four database file choosers of the File menu.
+// The database file choosers of the File menu.
 
 #include "platform/desktop/Desktop.h"
 
@@ -9,5 +9,6 @@ FileChooserOptions NewDatabaseFileDialog();
 FileChooserOptions OpenDatabaseFileDialog();
 FileChooserOptions SaveAsDatabaseFileDialog();
 FileChooserOptions AppendDatabaseFileDialog();
+FileChooserOptions MergeCopyFileDialog();
 
 } // namespace hb

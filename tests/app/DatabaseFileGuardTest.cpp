@@ -418,24 +418,28 @@ TEST_P(UnreadableReloadTest, NothingIsSavedOverTheFileWithoutAsking)
 INSTANTIATE_TEST_SUITE_P(Damages, UnreadableReloadTest, testing::ValuesIn(kDamages),
                          [](const testing::TestParamInfo<Damage>& damage) { return std::string(damage.param.name); });
 
-TEST_F(DatabaseFileGuardTest, ConflictCopiesBesideTheDatabaseArePointedOutOnce)
+TEST_F(DatabaseFileGuardTest, ConflictCopiesThatCannotBeMergedArePointedOutOnce)
 {
     const char syncthing[] = "work.sync-conflict-20261212-101010-ABCDEFG.tim";
+    const char dropbox[] = "work (Jane's conflicted copy 2026-12-12).tim";
     std::ofstream(DatabasePath(syncthing)) << "copy";
     std::ofstream(DatabasePath("workshop.sync-conflict-20261212-101010-ABCDEFG.tim")) << "another database's";
     StartWatched();
 
-    ASSERT_EQ(desktop.messages.size(), 1u);
-    EXPECT_EQ(desktop.messages[0].text,
-              std::string("A file-sync program left copies of work.tim beside it:\n") + syncthing +
-                  "\nThey may hold punches that are not in work.tim. Merge each one into it with File > Append.");
+    const auto pointedOut = [](const std::string& copy) {
+        return "A file-sync program left copies of work.tim beside it:\n" + copy +
+               "\nThey may hold punches that are not in work.tim. Merge each one into it with File > Merge Copy.";
+    };
+    EXPECT_EQ(MessageTexts(), (Texts{pointedOut(syncthing)}));
     EXPECT_EQ(desktop.messages[0].caption, "FYI");
 
-    std::ofstream(DatabasePath("work (Jane's conflicted copy 2026-12-12).tim")) << "copy";
+    std::ofstream(DatabasePath(dropbox)) << "copy";
     watcher->ReportChange();
     desktop.openAnswers.push_back(path);
     Choose(kCmdOpen);
-    EXPECT_EQ(desktop.messages.size(), 1u) << "once per run";
+    EXPECT_EQ(MessageTexts(), (Texts{pointedOut(syncthing), pointedOut(dropbox)})) << "each once per run";
+    EXPECT_TRUE(fs::exists(DatabasePath(syncthing)));
+    EXPECT_TRUE(fs::exists(DatabasePath(dropbox)));
 }
 
 } // namespace
