@@ -9,13 +9,19 @@
 #include "tests/support/ScriptedDesktop.h"
 #include "tests/support/SyncthingPair.h"
 
+#include "app/MainApp.h"
+#include "app/MainWindow.h"
 #include "core/DatabaseFile.h"
+#include "core/DatedBackups.h"
+#include "platform/settings/Settings.h"
 
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -199,6 +205,62 @@ TEST_F(SyncEngineTest, PunchesWhileApartEndInTheDatabaseAndItsConflictCopyOnBoth
     std::sort(backups.begin(), backups.end());
     std::sort(punchedIn.begin(), punchedIn.end());
     EXPECT_EQ(backups, punchedIn);
+}
+
+// The laptop's folders as this process's own, for the window run "on" it,
+// and back as they were at the end.
+class RunOnComputer {
+public:
+    explicit RunOnComputer(const QProcessEnvironment& computer)
+    {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            const std::string folder = computer.value(name).toStdString();
+            std::filesystem::create_directories(folder);
+            ::setenv(name, folder.c_str(), 1);
+        }
+    }
+    ~RunOnComputer()
+    {
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
+    }
+    RunOnComputer(const RunOnComputer&) = delete;
+    RunOnComputer& operator=(const RunOnComputer&) = delete;
+
+private:
+    static constexpr const char* kNames[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"};
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+TEST_F(SyncEngineTest, TheWindowMergesTheConflictCopyAndBothComputersHoldEverySessionOnce)
+{
+    const std::string copy = PunchOnBothWhileApart();
+    ASSERT_FALSE(copy.empty());
+    {
+        const RunOnComputer laptop(pair->Environment(Computer::Laptop));
+        ASSERT_TRUE(WriteDatabaseFileSetting(DatabaseOn(Computer::Laptop).string()));
+        test::ScriptedDesktop desktop;
+        CMainApp app(desktop);
+        app.InitInstance();
+        EXPECT_TRUE(desktop.dialogs.empty()) << "no conflict: nothing to ask";
+        EXPECT_TRUE(desktop.messages.empty());
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(DatedBackupFolder()) / copy))
+            << "the copy goes with the laptop's dated backups";
+        app.ExitInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ASSERT_TRUE(pair->WaitUntilInSync());
+    for (const Computer computer : {Computer::Laptop, Computer::Desktop}) {
+        EXPECT_EQ(SessionsIn(DatabaseOn(computer)), SharedSessionsAnd({kLaptopPunch.session, kDesktopPunch.session}))
+            << "no hour counted twice, no punch lost";
+        EXPECT_FALSE(pair->FilesIn(computer).contains(copy));
+    }
 }
 
 } // namespace
