@@ -3,13 +3,27 @@
 #include "DatabaseFileIo.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <filesystem>
-#include <string_view>
+#include <regex>
 
 namespace hb {
 namespace {
+
+// What each tool puts into the name of the file it keeps as the losing side
+// of a conflict, before the file's extension.
+struct ConflictMark {
+    const char* maker;
+    const char* pattern;
+};
+
+const ConflictMark kConflictMarks[] = {
+    {"Syncthing", R"(\.sync-conflict-[0-9]{8}-[0-9]{6}-[a-z0-9]{7})"},
+    {"Nextcloud or ownCloud", R"( \(conflicted copy [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{6}\))"},
+    {"ownCloud", R"(_conflict-[0-9]{8}-[0-9]{6})"},
+    {"Dropbox", R"( \([^()]*conflicted copy [0-9]{4}-[0-9]{2}-[0-9]{2}( \([0-9]+\))?\))"},
+    {"Seafile", R"( \(SFConflict [^ ()]+ [0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2}\))"},
+};
 
 std::string Lowered(std::string text)
 {
@@ -18,35 +32,67 @@ std::string Lowered(std::string text)
     return text;
 }
 
-bool IsConflictCopyName(const std::string& name, const std::string& stem)
+struct CompiledMark {
+    const char* maker;
+    std::regex pattern;
+};
+
+const std::vector<CompiledMark>& CompiledMarks()
 {
-    static constexpr std::array<std::string_view, 2> kMarks = {"sync-conflict", "conflicted copy"};
-    const std::string lowered = Lowered(name);
-    // The tools put their mark after a "." or a blank: "work.sync-conflict-...",
-    // "work (conflicted copy ...)"; "workshop ..." is another database.
-    if (lowered.size() <= stem.size() || lowered.compare(0, stem.size(), stem) != 0 ||
-        (lowered[stem.size()] != '.' && lowered[stem.size()] != ' '))
-        return false;
-    return std::any_of(kMarks.begin(), kMarks.end(),
-                       [&](std::string_view mark) { return lowered.find(mark, stem.size()) != std::string::npos; });
+    static const std::vector<CompiledMark> marks = [] {
+        std::vector<CompiledMark> compiled;
+        for (const ConflictMark& mark : kConflictMarks)
+            compiled.push_back({mark.maker, std::regex(mark.pattern, std::regex::icase)});
+        return compiled;
+    }();
+    return marks;
+}
+
+// The database's name up to its first "." (where every tool's mark comes
+// after), lowered.
+std::string StemOf(const std::string& loweredName)
+{
+    return loweredName.substr(0, loweredName.find('.'));
+}
+
+std::string MakerOf(const std::string& copyName, const std::string& loweredDatabase)
+{
+    const std::string lowered = Lowered(copyName);
+    if (lowered == loweredDatabase || lowered.compare(0, StemOf(loweredDatabase).size(), StemOf(loweredDatabase)) != 0)
+        return {};
+    for (const CompiledMark& mark : CompiledMarks()) {
+        std::smatch found;
+        if (std::regex_search(lowered, found, mark.pattern) &&
+            lowered.substr(0, static_cast<std::size_t>(found.position())) + found.suffix().str() == loweredDatabase)
+            return mark.maker;
+    }
+    return {};
 }
 
 } // namespace
+
+std::string ConflictCopyMaker(const std::string& copyName, const std::string& databaseName)
+{
+    return MakerOf(copyName, Lowered(databaseName));
+}
 
 std::vector<std::string> ConflictCopiesOf(const std::string& databasePath)
 {
     std::string resolved;
     if (ResolveLinks(databasePath, resolved) != 0)
         resolved = databasePath;
-    const std::string name = FileNameOf(resolved);
-    const std::string stem = Lowered(name.substr(0, name.find('.')));
+    const std::string database = Lowered(FileNameOf(resolved));
+    const std::string stem = StemOf(database);
 
     std::vector<std::string> copies;
     std::error_code failed;
     for (std::filesystem::directory_iterator it(FolderOf(resolved), failed), end; !failed && it != end;
          it.increment(failed)) {
         const std::string entry = it->path().filename().string();
-        if (entry != name && IsConflictCopyName(entry, stem))
+        // Most names in the folder are not even the database's: only those
+        // that begin like it are matched against the marks.
+        if (entry.size() > database.size() && Lowered(entry.substr(0, stem.size())) == stem &&
+            !MakerOf(entry, database).empty())
             copies.push_back(entry);
     }
     std::sort(copies.begin(), copies.end());

@@ -36,6 +36,11 @@ std::size_t ArchiveItemCount(const CDatabase& database)
     return ItemsFor(CountsOf(database));
 }
 
+std::size_t ArchiveItemCount(std::size_t projects, std::size_t sessions)
+{
+    return ItemsFor({projects, sessions});
+}
+
 bool HasRoomForSession(const CDatabase& database)
 {
     Counts counts = CountsOf(database);

@@ -17,6 +17,8 @@ inline constexpr std::size_t kMaxArchiveItems = 32765;
 
 // The numbered items that the file of this database holds.
 std::size_t ArchiveItemCount(const CDatabase& database);
+// The same for a database of this many projects and sessions in all.
+std::size_t ArchiveItemCount(std::size_t projects, std::size_t sessions);
 
 // Whether one more session (to a project of the database) or one more
 // project still fits in the file.

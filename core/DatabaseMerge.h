@@ -98,6 +98,8 @@ struct MergeConflict {
     // ProjectDeletedAndChanged) the punch is not one punch but the project.
     std::optional<SessionCopy> mine;
     std::optional<SessionCopy> theirs;
+    // EditedAndDeleted, ProjectDeletedAndChanged: whether mine deleted (theirs otherwise).
+    bool deletedInMine = false;
     // What each choice changes in mine, indexed by MergeChoice:
     //   Mine:   mine's version stays (mine's punch stays punched in);
     //   Theirs: the other copy's version replaces it (its punch is the one
@@ -122,6 +124,7 @@ struct MergePlan {
     std::vector<MergeConflict> conflicts;  // each needs a choice before the plan can be applied
     std::vector<MergeOverlap> overlaps;    // informational
     std::size_t itemsAfter = 0;            // ArchiveItemCount of the result (conflicts kept as mine)
+    std::size_t itemsBefore = 0;           // ArchiveItemCount of mine when planned
 
     // Whether the result can be saved: at most kMaxArchiveItems items.
     bool Fits() const;

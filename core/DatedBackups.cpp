@@ -2,6 +2,8 @@
 
 #include "DatabaseFile.h"
 #include "DatabaseFileIo.h"
+#include "DatabaseCopies.h"
+#include "MergeBases.h"
 #include "SaveTempFiles.h"
 
 #include <algorithm>
@@ -58,50 +60,6 @@ bool IsDate(std::string_view text)
     return true;
 }
 
-// Creates the folder and those above it that are missing, for the owner only.
-int MakeFolders(const std::string& folder)
-{
-    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        const std::string part = folder.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            return errno;
-        if (slash == std::string::npos)
-            return 0;
-    }
-}
-
-// Copies the database file to a new locked file in the folder, flushed to
-// the disk, and renames it to the copy's name: a copy is complete or absent.
-// The copy has the database's permission bits from the start, so that it
-// lets nobody read what the database keeps from them.
-int CopyDatabaseFile(const std::string& database, const std::string& key, const std::string& folder,
-                     const std::string& copy)
-{
-    const int from = ::open(database.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    if (from < 0 || ::fstat(from, &info) != 0) {
-        const int error = errno;
-        if (from >= 0)
-            ::close(from);
-        return error;
-    }
-    const mode_t mode = info.st_mode & 0777;
-    LockedSaveFile file;
-    int error = CreateLockedSaveFile(folder, key, file, mode);
-    if (!error && ::fchmod(file.Fd(), mode) != 0)
-        error = errno;
-    if (!error)
-        error = CopyAll(from, file.Fd());
-    ::close(from);
-    if (!error && ::fsync(file.Fd()) != 0)
-        error = errno;
-    if (!error && ::rename(file.Path().c_str(), copy.c_str()) != 0)
-        error = errno;
-    if (error && file.Fd() >= 0)
-        ::unlink(file.Path().c_str());
-    return error;
-}
-
 // The dates of the database's copies in the folder.
 std::vector<std::string> CopyDates(const std::string& folder, const std::string& stem, const std::string& key)
 {
@@ -134,7 +92,7 @@ std::string KeepCopy(const std::string& path, const std::string& folder)
     struct stat info {};
     if (::stat(copy.c_str(), &info) == 0)
         return {};
-    if (const int error = MakeFolders(folder))
+    if (const int error = MakeOwnerFolders(folder))
         return PlainSystemError(error);
     RemoveStaleSaveFiles(folder, key);
     if (const int error = CopyDatabaseFile(database, key, folder, copy))
@@ -187,9 +145,14 @@ std::string DatedBackupFolder()
     return {};
 }
 
+std::string DatabaseCopyName(const std::string& path, const std::string& tag)
+{
+    return CopyName(StemOf(path), tag, SaveFileKey(path));
+}
+
 std::string DatedBackupName(const std::string& path, Timestamp day)
 {
-    return CopyName(StemOf(path), DateOf(day), SaveFileKey(path));
+    return DatabaseCopyName(path, DateOf(day));
 }
 
 std::vector<std::string> DatedBackupsToRemove(std::vector<std::string> dates)
@@ -228,8 +191,10 @@ SaveOutcome SaveCheckedWithDatedBackup(const std::string& path, const CDatabase&
                                        const std::optional<FileIdentity>& replaces)
 {
     const SaveOutcome outcome = SaveDatabaseFileChecked(path, database, messages, replaces);
-    if (outcome == SaveOutcome::Saved)
+    if (outcome == SaveOutcome::Saved) {
         KeepDatedBackup(path, DatedBackupFolder(), messages);
+        KeepMergeBase(path);
+    }
     return outcome;
 }
 

@@ -27,6 +27,11 @@ std::string DatedBackupFolder();
 // "work-2026-12-12-1a2b3c4d.tim" for ".../work.tim".
 std::string DatedBackupName(const std::string& path, Timestamp day);
 
+// The name of a copy of the database file at path kept outside its folder:
+// the file name up to its first ".", the tag and the same short key of the
+// path: "work-base-1a2b3c4d.tim" for ".../work.tim" and the tag "base".
+std::string DatabaseCopyName(const std::string& path, const std::string& tag);
+
 // Of the dates ("YYYY-MM-DD") of a database's copies, those whose copies go.
 std::vector<std::string> DatedBackupsToRemove(std::vector<std::string> dates);
 
@@ -44,8 +49,8 @@ int SetAsideInFolder(const std::string& path, const std::string& folder);
 
 // The save of the window and of hourbook-cli: SaveDatabaseFileChecked with
 // the file it may replace, then, once saved, the day's dated backup in
-// DatedBackupFolder(). Its outcome is the save's, whether or not the dated
-// copy could be kept.
+// DatedBackupFolder() and the base of the next merge (MergeBases.h). Its
+// outcome is the save's, whether or not the copies could be kept.
 SaveOutcome SaveCheckedWithDatedBackup(const std::string& path, const CDatabase& database, MessageSink& messages,
                                        const std::optional<FileIdentity>& replaces);
 // The same without a file it must replace; true when the database was saved.

@@ -2,32 +2,15 @@
 // XDG_DATA_HOME set to a folder of the test's own for the lifetime of this
 // object, then put back.
 
-#include <cstdlib>
+#include "tests/core/ScopedVariable.h"
+
 #include <filesystem>
-#include <string>
 
 namespace hb::test {
 
-class ScopedDataHome {
+class ScopedDataHome : public ScopedVariable {
 public:
-    explicit ScopedDataHome(const std::filesystem::path& folder)
-    {
-        if (const char* old = std::getenv("XDG_DATA_HOME"))
-            m_old = old;
-        ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
-    }
-    ~ScopedDataHome()
-    {
-        if (m_old.empty())
-            ::unsetenv("XDG_DATA_HOME");
-        else
-            ::setenv("XDG_DATA_HOME", m_old.c_str(), 1);
-    }
-    ScopedDataHome(const ScopedDataHome&) = delete;
-    ScopedDataHome& operator=(const ScopedDataHome&) = delete;
-
-private:
-    std::string m_old;
+    explicit ScopedDataHome(const std::filesystem::path& folder) : ScopedVariable("XDG_DATA_HOME", folder.c_str()) {}
 };
 
 } // namespace hb::test

@@ -1,7 +1,7 @@
 // Points XDG_DATA_HOME at a new temporary folder for the whole run of a test
-// program, and removes it at the end, so that the dated backups of the saves
-// that tests make never land in the user's data folder. Programs the tests
-// start inherit it.
+// program, and XDG_STATE_HOME at a folder in it, and removes them at the end,
+// so that the dated backups and merge bases of the saves that tests make
+// never land in the user's folders. Programs the tests start inherit them.
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +19,7 @@ public:
             std::abort();
         m_path = pattern;
         ::setenv("XDG_DATA_HOME", m_path.c_str(), 1);
+        ::setenv("XDG_STATE_HOME", (m_path + "/state").c_str(), 1);
     }
     ~PrivateDataHome()
     {
