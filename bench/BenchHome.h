@@ -1,7 +1,7 @@
 #pragma once
-// A settings and data folder of a benchmark's own in the temporary folder:
-// XDG_CONFIG_HOME and XDG_DATA_HOME point at it while it lives, and it is
-// removed when it goes.
+// A settings, data and state folder of a benchmark's own in the temporary
+// folder: XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_STATE_HOME point at it while
+// it lives, and it is removed when it goes.
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +19,7 @@ public:
         std::filesystem::create_directories(m_root);
         ::setenv("XDG_CONFIG_HOME", m_root.c_str(), 1);
         ::setenv("XDG_DATA_HOME", m_root.c_str(), 1);
+        ::setenv("XDG_STATE_HOME", m_root.c_str(), 1);
     }
     ~BenchHome() { std::filesystem::remove_all(m_root); }
     BenchHome(const BenchHome&) = delete;

@@ -13,8 +13,8 @@ namespace hb::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUnreadable = 1;   // the database (or the output) could not be read or written
 inline constexpr int kExitBadArguments = 2;
-// A punch or selection the program's rules refuse, or a database locked by a
-// program that does not answer.
+// A punch, selection or merge the program's rules refuse, or a database
+// locked by a program that does not answer.
 inline constexpr int kExitRefused = 4;
 // The running window made the punch or selection but could not save it: it
 // keeps it, says so, and saves it as soon as it can.
@@ -57,5 +57,6 @@ int RunProjectsCommand(Args args, CliIo& io);
 int RunStatusCommand(Args args, CliIo& io);
 int RunPunchCommand(Args args, CliIo& io);
 int RunSelectCommand(Args args, CliIo& io);
+int RunMergeCommand(Args args, CliIo& io);
 
 } // namespace hb::cli

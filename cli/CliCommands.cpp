@@ -24,6 +24,8 @@ const CliCommand kCommands[] = {
      "punch a project in or out, through the running window or in the file", kPunchHelp, RunPunchCommand},
     {"select", "select PROJECT [--db FILE]", "select a project, punching the punched-in one out", kSelectHelp,
      RunSelectCommand},
+    {"merge", "merge FILE [--db FILE] [--dry-run] [--keep mine|theirs|both]",
+     "merge another copy of the database without counting a session twice", kMergeHelp, RunMergeCommand},
     {"query", "query PROJECT [--topic PATH]", "the running program's hours of a project in its period", kQueryHelp,
      RunQueryCommand},
 };

@@ -29,29 +29,34 @@ std::optional<std::string> NamedCliDatabase(const CliOptions& options, CliIo& io
     return path;
 }
 
+std::unique_ptr<CDatabase> ReadCliDatabaseFile(const std::string& path, CliIo& io)
+{
+    ErrorStream messages(io.err);
+    OpenedDatabase opened = OpenDatabaseFile(path, messages);
+    if (opened.outcome == OpenOutcome::OutOfMemory) {
+        io.err << "There is not enough memory to read " << path << ".\n";
+    } else if (opened.outcome == OpenOutcome::ReadFailed) {
+        char text[64];
+        std::snprintf(text, sizeof text, "returned 0x%x.", static_cast<unsigned>(opened.systemError));
+        io.err << "Opening " << path << " " << text << "\n";
+    } else if (opened.outcome == OpenOutcome::NoDatabase) {
+        io.err << "File " << path << " holds no database.\n";
+    }
+    return std::move(opened.database);
+}
+
 std::unique_ptr<CDatabase> LoadCliDatabase(const CliOptions& options, CliIo& io, int& exitCode)
 {
     exitCode = kExitBadArguments;
     const std::optional<std::string> named = NamedCliDatabase(options, io);
     if (!named)
         return nullptr;
-    const std::string& path = *named;
-    ErrorStream messages(io.err);
-    OpenedDatabase opened = OpenDatabaseFile(path, messages);
-    if (opened.outcome != OpenOutcome::Opened) {
-        if (opened.outcome == OpenOutcome::OutOfMemory) {
-            io.err << "There is not enough memory to read " << path << ".\n";
-        } else if (opened.outcome == OpenOutcome::ReadFailed) {
-            char text[64];
-            std::snprintf(text, sizeof text, "returned 0x%x.", static_cast<unsigned>(opened.systemError));
-            io.err << "Opening " << path << " " << text << "\n";
-        } else if (opened.outcome == OpenOutcome::NoDatabase) {
-            io.err << "File " << path << " holds no database.\n";
-        }
+    std::unique_ptr<CDatabase> database = ReadCliDatabaseFile(*named, io);
+    if (!database) {
         exitCode = kExitUnreadable;
         return nullptr;
     }
-    CDatabase& db = *opened.database;
+    CDatabase& db = *database;
     if (options.from)
         db.m_periodStart = *options.from;
     if (options.to)
@@ -65,7 +70,7 @@ std::unique_ptr<CDatabase> LoadCliDatabase(const CliOptions& options, CliIo& io,
         return nullptr;
     }
     exitCode = kExitOk;
-    return std::move(opened.database);
+    return database;
 }
 
 } // namespace hb::cli

@@ -27,6 +27,10 @@ std::string CliDatabasePath(const CliOptions& options);
 // The same, or nothing after saying that no database is named.
 std::optional<std::string> NamedCliDatabase(const CliOptions& options, CliIo& io);
 
+// The database in the file at path, or nothing after a message saying why
+// it cannot be read.
+std::unique_ptr<CDatabase> ReadCliDatabaseFile(const std::string& path, CliIo& io);
+
 // The database of --db, or of [Files] DatabaseFile in the settings, with the
 // period of --from and --to over the database's default. Nothing (after a
 // message) when it cannot be read or the period is wrong; exitCode says which.

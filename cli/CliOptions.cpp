@@ -120,6 +120,10 @@ std::optional<CliOptions> ParseCliOptions(Args args, const OptionSet& allowed, s
             options.json = true;
         } else if (allowed.status && arg == "--follow") {
             options.follow = true;
+        } else if (allowed.merge && arg == "--dry-run") {
+            options.dryRun = true;
+        } else if (allowed.merge && arg == "--keep") {
+            ok = TakeValue(args, i, options.keep.emplace(), err);
         } else if (arg.rfind("-", 0) == 0 && arg.size() > 1) {
             err << "hourbook-cli: unknown option " << arg << "\n";
             ok = false;

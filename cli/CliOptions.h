@@ -24,6 +24,8 @@ struct CliOptions {
     std::optional<std::string> format;  // status --format
     bool json = false;
     bool follow = false;
+    bool dryRun = false;               // merge --dry-run
+    std::optional<std::string> keep;   // merge --keep
 };
 
 // Which options a subcommand takes.
@@ -32,6 +34,7 @@ struct OptionSet {
     bool report = false; // --tab, --clipboard-text, --project, -o
     bool message = false; // -m
     bool status = false;  // --format, --json, --follow
+    bool merge = false;   // --dry-run, --keep
 };
 
 // Reads the arguments; on a fault writes the reason to err and gives nothing.

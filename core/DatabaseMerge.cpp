@@ -53,14 +53,16 @@ bool IsAncestorOf(const SessionIndex& base, const SessionIndex& copy)
 }
 
 // Whether a copy added or changed a session of the project since the base
-// (deleting sessions is no change here).
+// (deleting sessions is no change here), or is punched in on it: a punch
+// that runs is never taken away unasked.
 bool ChangedSince(const IndexedProject& copy, const IndexedProject& base)
 {
     bool changed = false;
     merge::ForEachPunch(copy.sessions, base.sessions, nullptr,
                         [&](const SessionRange& inCopy, const SessionRange& inBase, const SessionRange&) {
                             for (const IndexedSession& session : inCopy)
-                                changed = changed || std::none_of(inBase.begin(), inBase.end(),
+                                changed = changed || session.open ||
+                                          std::none_of(inBase.begin(), inBase.end(),
                                                                   [&](const IndexedSession& old) {
                                                                       return SameState(old.State(), session.State());
                                                                   });
@@ -203,8 +205,8 @@ private:
         if (mine && theirs)
             PlanPunchInBoth(project, m.front(), *mine, *theirs, base);
         else if (mine && base)
-            PlanPunchDeletedByTheirs(project, m.front(), *mine, *base);
-        else if (theirs && base && !SameState(*theirs, *base))
+            PlanPunchDeletedByTheirs(project, *mine, *base);
+        else if (theirs && base && (theirs->open || !SameState(*theirs, *base)))
             AddConflict({MergeConflictKind::EditedAndDeleted, std::string(project), std::string(project),
                          std::nullopt, merge::CopyOf(*theirs), true,
                          {{{}, {Added(project, Ended(merge::CopyOf(*theirs)))},
@@ -235,12 +237,10 @@ private:
         }
     }
 
-    void PlanPunchDeletedByTheirs(std::string_view project, const IndexedSession& mineSession,
-                                  const SessionState& mine, const SessionState& base)
+    void PlanPunchDeletedByTheirs(std::string_view project, const SessionState& mine, const SessionState& base)
     {
-        if (SameState(mine, base)) {
-            if (mine.open)
-                m_mineEnded.push_back(mineSession.session);
+        // A punch that runs counts as changed: it is never taken away unasked.
+        if (!mine.open && SameState(mine, base)) {
             m_plan.changes.push_back(Deleted(project, merge::CopyOf(mine)));
         } else {
             AddConflict({MergeConflictKind::EditedAndDeleted, std::string(project), std::string(project),

@@ -22,11 +22,12 @@
 //   - different times or description in the two copies: with a base, the
 //     copy that changed it since the base wins; changed in both, or without
 //     a base, a conflict (EditedOnBoth). Changed in one copy and deleted in
-//     the other: a conflict (EditedAndDeleted).
+//     the other: a conflict (EditedAndDeleted); a punched-in session counts
+//     as changed, so a running punch is never deleted unasked.
 // For each project: new in the other copy, added at the end with its
 // sessions; deleted in one copy since the base, deleted when the other copy
-// did not change its sessions since the base, a conflict otherwise
-// (ProjectDeletedAndChanged).
+// did not change its sessions since the base (nor is punched in on it), a
+// conflict otherwise (ProjectDeletedAndChanged).
 // The result has at most one punched-in session from the two copies: each
 // copy punched in on a different punch is a conflict (PunchedInOnBoth).
 //
