@@ -5,7 +5,6 @@
 
 #include "core/DatabaseFile.h"
 #include "core/DatabaseMerge.h"
-#include "core/MergeBases.h"
 #include "core/MergeText.h"
 #include "dialogs/MergeConflictsDlg.h"
 #include "platform/desktop/Desktop.h"
@@ -60,7 +59,8 @@ void ListOverlaps(CMainWindow& window, const MergePlan& plan)
 
 } // namespace
 
-CopyMergeResult MergeCopyIntoWindow(CMainWindow& window, const std::string& copyPath, CopyOrigin origin)
+CopyMergeResult MergeCopyIntoWindow(CMainWindow& window, const std::string& copyPath, CopyOrigin origin,
+                                    const CDatabase* base)
 {
     const std::string source = origin == CopyOrigin::SyncTool ? kSyncCopySource : FileTitleOf(copyPath);
     CDatabase* mine = window.OpenDatabase();
@@ -73,9 +73,8 @@ CopyMergeResult MergeCopyIntoWindow(CMainWindow& window, const std::string& copy
         ReadCopy(copyPath, origin == CopyOrigin::SyncTool ? static_cast<MessageSink&>(kept) : window.Prompts());
     if (!theirs)
         return CopyMergeResult::Refused;
-    const std::unique_ptr<CDatabase> base = ReadMergeBase(window.DatabasePath());
     const std::optional<MergePlan> plan =
-        ChooseForConflicts(window, *mine, PlanMerge(*mine, *theirs, base.get()), source);
+        ChooseForConflicts(window, *mine, PlanMerge(*mine, *theirs, base), source);
     if (!plan)
         return CopyMergeResult::Cancelled;
     if (plan->ChangesNothing()) {

@@ -11,6 +11,7 @@
 
 namespace hb {
 
+class CDatabase;
 class CMainWindow;
 
 enum class CopyMergeResult {
@@ -26,6 +27,8 @@ enum class CopyOrigin {
     ChosenFile, // named by its file's name; the reader's messages are shown
 };
 
-CopyMergeResult MergeCopyIntoWindow(CMainWindow& window, const std::string& copyPath, CopyOrigin origin);
+// base: the database's kept base (ReadMergeBase), none when there is none.
+CopyMergeResult MergeCopyIntoWindow(CMainWindow& window, const std::string& copyPath, CopyOrigin origin,
+                                    const CDatabase* base);
 
 } // namespace hb

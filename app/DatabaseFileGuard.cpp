@@ -122,10 +122,7 @@ void DatabaseFileGuard::AfterRead(bool opened)
     }
     m_known = m_beforeRead;
     m_watcher->Watch(m_window.DatabasePath());
-    MergeConflictCopies();
-    // Kept after the copies are merged: a copy made before this read is
-    // merged against the base from before it.
-    KeepMergeBase(m_window.DatabasePath());
+    MergeConflictCopies(KeepReadAsBase());
 }
 
 SaveGate DatabaseFileGuard::BeforeSave(const std::string& path)
@@ -249,10 +246,19 @@ void DatabaseFileGuard::CatchUp()
     const std::optional<FileIdentity> now = IdentityOf(m_window.DatabasePath());
     // A file that is gone for the moment (a sync tool between removing the
     // old version and moving in the new one) is read when it is back.
-    const bool reloaded = now && now != m_known && Reload();
-    MergeConflictCopies();
-    if (reloaded)
-        KeepMergeBase(m_window.DatabasePath());
+    if (now && now != m_known && Reload())
+        MergeConflictCopies(KeepReadAsBase());
+    else
+        MergeConflictCopies(ReadMergeBase(m_window.DatabasePath()));
+}
+
+std::unique_ptr<CDatabase> DatabaseFileGuard::KeepReadAsBase()
+{
+    // A conflict copy made before this read descends from the base kept
+    // before it, not from the file as read now.
+    std::unique_ptr<CDatabase> before = ReadMergeBase(m_window.DatabasePath());
+    KeepMergeBase(m_window.DatabasePath());
+    return before;
 }
 
 bool DatabaseFileGuard::Reload()
@@ -295,7 +301,7 @@ bool DatabaseFileGuard::Reload()
     return true;
 }
 
-void DatabaseFileGuard::MergeConflictCopies()
+void DatabaseFileGuard::MergeConflictCopies(std::unique_ptr<CDatabase> base)
 {
     const std::string path = m_window.DatabasePath();
     std::string resolved;
@@ -307,7 +313,7 @@ void DatabaseFileGuard::MergeConflictCopies()
             continue;
         const std::string copy = FolderOf(resolved) + "/" + name;
         const WindowBusy::Running running(m_window.Busy());
-        const CopyMergeResult merged = MergeCopyIntoWindow(m_window, copy, CopyOrigin::SyncTool);
+        const CopyMergeResult merged = MergeCopyIntoWindow(m_window, copy, CopyOrigin::SyncTool, base.get());
         // A merged copy goes with the dated backups, never away.
         if ((merged == CopyMergeResult::Merged || merged == CopyMergeResult::NothingNew) &&
             SetAsideInFolder(copy, DatedBackupFolder()) == 0)

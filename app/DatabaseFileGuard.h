@@ -17,12 +17,15 @@
 //   the user choosing where both copies changed the same punch, and then go
 //   to the dated backups folder; a copy that cannot be merged is pointed out
 //   and left alone for the rest of the run;
-// - after every read, the file is kept as the base of later merges.
+// - after every read, the file is kept as the base of later merges (the
+//   window's own saves are not: they are not known to have reached the
+//   other computer).
 // A reload replaces the open database, so it never runs while a command (or
 // a nested event loop of a dialog) may still hold a pointer into it: it waits
 // until the command has ended.
 
 #include "core/DatabaseFile.h"
+#include "core/Database.h"
 #include "core/DatabaseLock.h"
 #include "core/FileIdentity.h"
 
@@ -114,7 +117,11 @@ private:
     // The file changed while the window's changes are not saved: whether the
     // user chose to read it again, losing them.
     bool ReadAgainDroppingChanges(const std::string& path);
-    void MergeConflictCopies();
+    // Merges the conflict copies beside the database against the base given.
+    void MergeConflictCopies(std::unique_ptr<CDatabase> base);
+    // After a read: keeps the file as read as the base of later merges, and
+    // gives the base kept before it.
+    std::unique_ptr<CDatabase> KeepReadAsBase();
     // Tells the user that the save to path did not happen because another
     // program changed the file, and reads it again once the command has ended.
     void RefuseSave(const std::string& path);

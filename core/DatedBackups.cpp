@@ -3,7 +3,6 @@
 #include "DatabaseFile.h"
 #include "DatabaseFileIo.h"
 #include "DatabaseCopies.h"
-#include "MergeBases.h"
 #include "SaveTempFiles.h"
 
 #include <algorithm>
@@ -121,7 +120,7 @@ int SetAsideInFolder(const std::string& path, const std::string& folder)
 {
     if (folder.empty())
         return ENOENT;
-    if (const int error = MakeFolders(folder))
+    if (const int error = MakeOwnerFolders(folder))
         return error;
     const std::string target = FreeNameIn(folder, FileNameOf(path));
     if (::rename(path.c_str(), target.c_str()) == 0)
@@ -191,10 +190,8 @@ SaveOutcome SaveCheckedWithDatedBackup(const std::string& path, const CDatabase&
                                        const std::optional<FileIdentity>& replaces)
 {
     const SaveOutcome outcome = SaveDatabaseFileChecked(path, database, messages, replaces);
-    if (outcome == SaveOutcome::Saved) {
+    if (outcome == SaveOutcome::Saved)
         KeepDatedBackup(path, DatedBackupFolder(), messages);
-        KeepMergeBase(path);
-    }
     return outcome;
 }
 

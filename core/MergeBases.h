@@ -1,9 +1,16 @@
 #pragma once
-// The base of a merge: for each database, a copy of its file as the program
-// last read or saved it, kept in the user's state folder. A merge uses it as
-// the common ancestor of the open database and another copy, so that a
+// The base of a merge: for each database, a copy of its file as the window
+// last read it (opened, or read again after another program, such as a
+// file-sync tool, changed it), kept in the user's state folder. A merge uses
+// it as the common ancestor of the open database and another copy, so that a
 // session deleted or changed in one copy since then takes that change
 // (DatabaseMerge.h decides whether it is an ancestor of both).
+//
+// The window's own saves do not replace it: a save is not known to have
+// reached the other computer, and a base that holds a merge's result is no
+// ancestor of the copy merged in, whose punches it lacks and whose older
+// versions it would take for the other copy's changes (a copy merged twice
+// would then undo edits and delete punches).
 //
 // The copy is named like the dated backups, after the database's file name
 // and a key of its path ("work-base-1a2b3c4d.tim" for ".../work.tim"), so that
@@ -28,8 +35,7 @@ std::string MergeBaseFolder();
 std::string MergeBasePath(const std::string& databasePath);
 
 // Keeps the database file at databasePath as it is now as its base. The
-// window calls it right after it has read the database; every save through
-// SaveWithDatedBackup / SaveCheckedWithDatedBackup calls it once saved.
+// window calls it right after it has read the database.
 // 0 or the errno of the failure; a failure leaves the old base in place and
 // is not shown (a merge without a base is the union, which loses nothing).
 int KeepMergeBase(const std::string& databasePath);

@@ -4,6 +4,7 @@
 #include "app/CopyMerge.h"
 #include "app/MainWindow.h"
 
+#include "core/MergeBases.h"
 #include "platform/desktop/Desktop.h"
 
 namespace hb {
@@ -20,7 +21,8 @@ void MergeCopyCommand(CMainWindow& window)
     const std::optional<std::string> path = window.GetDesktop().ChooseOpenFile(MergeCopyFileDialog());
     if (!path)
         return;
-    MergeCopyIntoWindow(window, *path, CopyOrigin::ChosenFile);
+    const std::unique_ptr<CDatabase> base = ReadMergeBase(window.DatabasePath());
+    MergeCopyIntoWindow(window, *path, CopyOrigin::ChosenFile, base.get());
 }
 
 } // namespace hb

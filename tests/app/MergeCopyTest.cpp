@@ -6,6 +6,7 @@
 
 #include "FileCommandsFixture.h"
 
+#include "app/DatabaseFileGuard.h"
 #include "core/DatedBackups.h"
 #include "core/MergeBases.h"
 #include "tests/support/FakeFileWatcher.h"
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 using Texts = std::vector<std::string>;
 
 constexpr char kSyncCopy[] = "work.sync-conflict-20261212-101010-ABCDEFG.tim";
-constexpr Timestamp kMonday = 1'800'000'000 - 7 * 24 * 3600;
+constexpr Timestamp kMonday(1'800'000'000 - 7 * 24 * 3600);
 
 // A session of `hours` hours starting `day` days after kMonday at 09:00 UTC.
 struct Punch {
@@ -86,6 +87,10 @@ protected:
         return sessions;
     }
 
+    // Without the base kept at the read, the two versions of a punch that
+    // differ are a conflict, whichever changed.
+    void ForgetBase() { ASSERT_TRUE(fs::remove(MergeBasePath(path))); }
+
     static bool SetAside(const std::string& name) { return fs::exists(fs::path(DatedBackupFolder()) / name); }
 };
 
@@ -110,6 +115,7 @@ TEST_F(MergeCopyTest, ASyncToolsCopyAtTheStartIsMergedSavedAndSetAside)
 TEST_F(MergeCopyTest, AConflictIsChosenInTheDialogWhenTheCopyComesThroughTheWatcher)
 {
     StartWatchedOn({{"Alpha", 0, 8, "mine"}});
+    ForgetBase();
     desktop.messages.clear();
     WriteWith({{"Alpha", 0, 6, "theirs"}}, kSyncCopy);
 
@@ -135,6 +141,7 @@ TEST_F(MergeCopyTest, AConflictIsChosenInTheDialogWhenTheCopyComesThroughTheWatc
 TEST_F(MergeCopyTest, KeepBothAndCancel)
 {
     StartWatchedOn({{"Alpha", 0, 8, "mine"}});
+    ForgetBase();
     WriteWith({{"Alpha", 0, 6, "theirs"}}, kSyncCopy);
 
     // Cancel: nothing changes, the copy stays and is pointed out once.

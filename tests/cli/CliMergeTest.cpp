@@ -101,6 +101,7 @@ TEST_F(CliMergeTest, DryRunPrintsWhatTheMergeWouldDoAndChangesNothing)
 TEST_F(CliMergeTest, MergeIsSavedWithItsBackupAndASecondMergeFindsNothingNew)
 {
     ASSERT_EQ(KeepMergeBase(dbPath), 0);
+    const std::string base = ReadFileBytes(MergeBasePath(dbPath));
     const std::string copy = ChangedOnTheOtherComputer();
     const std::string copyBytes = ReadFileBytes(copy);
 
@@ -114,8 +115,9 @@ TEST_F(CliMergeTest, MergeIsSavedWithItsBackupAndASecondMergeFindsNothingNew)
     EXPECT_TRUE(merged->FindProject("Beta\tTabbed")->m_sessions.empty());
     EXPECT_EQ(merged->FindProject("Alpha")->m_sessions.size(), 4u);
     EXPECT_EQ(merged->m_pSelected, merged->FindProject("Alpha"));
-    // The saved file is the next merge's base.
-    EXPECT_EQ(ReadFileBytes(MergeBasePath(dbPath)), ReadFileBytes(dbPath));
+    // A save is not known to have reached the other computer: the base
+    // stays the file as it was read.
+    EXPECT_EQ(ReadFileBytes(MergeBasePath(dbPath)), base);
 
     const std::string saved = ReadFileBytes(dbPath);
     run = RunCliWith({"merge", copy, "--db", dbPath});

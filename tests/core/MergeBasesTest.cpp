@@ -74,12 +74,14 @@ TEST_F(MergeBasesTest, WithoutAStateHomeTheBaseIsUnderTheHomeFolder)
     EXPECT_EQ(ReadMergeBase(path), nullptr);
 }
 
-TEST_F(MergeBasesTest, EverySaveKeepsTheSavedFileAsTheBase)
+TEST_F(MergeBasesTest, KeepingAgainReplacesTheBaseAndLeavesNothingBehind)
 {
     EXPECT_EQ(ReadMergeBase(path), nullptr);
     ASSERT_TRUE(SaveWithDatedBackup(path, CDatabase("first"), messages));
+    ASSERT_EQ(KeepMergeBase(path), 0);
     EXPECT_EQ(ReadBytes(MergeBasePath(path)), ReadBytes(path));
     ASSERT_TRUE(SaveWithDatedBackup(path, CDatabase("second"), messages));
+    ASSERT_EQ(KeepMergeBase(path), 0);
     const std::unique_ptr<CDatabase> base = ReadMergeBase(path);
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(base->m_name, "second");
@@ -112,16 +114,14 @@ TEST_F(MergeBasesTest, TheBaseHasTheDatabasesPermissionsInAFolderForTheOwnerOnly
     ::umask(umask);
 }
 
-TEST_F(MergeBasesTest, ASaveThatFailsKeepsTheOldBase)
+TEST_F(MergeBasesTest, SavesLeaveTheBaseAsItWasRead)
 {
-    ASSERT_TRUE(SaveWithDatedBackup(path, CDatabase("saved"), messages));
+    ASSERT_TRUE(SaveWithDatedBackup(path, CDatabase("read"), messages));
+    ASSERT_EQ(KeepMergeBase(path), 0);
     const std::string kept = ReadBytes(MergeBasePath(path));
-    // Another program replaced the file the save was to replace.
-    const std::optional<FileIdentity> known = IdentityOf(path);
-    test::WriteBytes(home.File("other.tim"), WriteDatabaseArchive(CDatabase("other program")));
-    fs::rename(home.File("other.tim"), path);
-    EXPECT_EQ(SaveCheckedWithDatedBackup(path, CDatabase("not saved"), messages, known), SaveOutcome::FileChanged);
+    ASSERT_TRUE(SaveWithDatedBackup(path, CDatabase("saved since"), messages));
     EXPECT_EQ(ReadBytes(MergeBasePath(path)), kept);
+    EXPECT_EQ(ReadMergeBase(path)->m_name, "read");
 }
 
 TEST_F(MergeBasesTest, ABaseThatCannotBeKeptLeavesTheSaveDone)

@@ -117,7 +117,7 @@ TEST(MainMenuTest, CommandsAreUniqueAndGrayedAsBeforeTheFirstUpdate)
         }
     }
     EXPECT_EQ(popups, (std::vector<std::string>{"&File", "&Edit", "&Reports", "&Options", "&Help"}));
-    EXPECT_EQ(commands.size(), 21u);
+    EXPECT_EQ(commands.size(), 22u);
     EXPECT_EQ(grayed, (std::set<int>{kCmdSaveAs, kCmdAppend, kCmdMergeCopy, kCmdAddProject, kCmdDeleteProject, kCmdEditProject,
                                      kCmdSortSessions, kCmdPurge, kCmdTodaysReport, kCmdDailyReport,
                                      kCmdAggregateReport, kCmdDetailedReport, kCmdDumpReport}));
