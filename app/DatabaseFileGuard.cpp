@@ -248,8 +248,15 @@ void DatabaseFileGuard::CatchUp()
     // old version and moving in the new one) is read when it is back.
     if (now && now != m_known && Reload())
         MergeConflictCopies(KeepReadAsBase());
-    else
+    else if (!CopiesToMerge().empty()) // the base is read only when there is something to merge
         MergeConflictCopies(ReadMergeBase(m_window.DatabasePath()));
+}
+
+std::vector<std::string> DatabaseFileGuard::CopiesToMerge() const
+{
+    std::vector<std::string> copies = ConflictCopiesOf(m_window.DatabasePath());
+    std::erase_if(copies, [this](const std::string& name) { return m_copiesLeft.count(name) != 0; });
+    return copies;
 }
 
 std::unique_ptr<CDatabase> DatabaseFileGuard::KeepReadAsBase()
@@ -308,9 +315,9 @@ void DatabaseFileGuard::MergeConflictCopies(std::unique_ptr<CDatabase> base)
     if (ResolveLinks(path, resolved) != 0)
         resolved = path;
     std::vector<std::string> left;
-    for (const std::string& name : ConflictCopiesOf(path)) {
-        if (m_copiesLeft.count(name) != 0 || !m_window.OpenDatabase())
-            continue;
+    for (const std::string& name : CopiesToMerge()) {
+        if (!m_window.OpenDatabase())
+            break;
         const std::string copy = FolderOf(resolved) + "/" + name;
         const WindowBusy::Running running(m_window.Busy());
         const CopyMergeResult merged = MergeCopyIntoWindow(m_window, copy, CopyOrigin::SyncTool, base.get());

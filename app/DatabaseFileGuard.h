@@ -36,6 +36,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 #include <string>
 
 namespace hb {
@@ -117,6 +118,8 @@ private:
     // The file changed while the window's changes are not saved: whether the
     // user chose to read it again, losing them.
     bool ReadAgainDroppingChanges(const std::string& path);
+    // The conflict copies beside the database that this run has not left alone.
+    std::vector<std::string> CopiesToMerge() const;
     // Merges the conflict copies beside the database against the base given.
     void MergeConflictCopies(std::unique_ptr<CDatabase> base);
     // After a read: keeps the file as read as the base of later merges, and
