@@ -66,6 +66,8 @@ TEST(DialogTemplatesTest, EveryDialogHasTheControlsItsCodeUses)
         {"AWAYOPTIONS", {kIdAwayAsk, kIdAwayMinutes, kIdAwayMinutesLabel, kIdAwayPunchOutOnSleep, kIdAwayLockSource,
                          kIdAwayIdleSource, kIdOk, kIdCancel}},
         {"AWAYRETURN", {kIdReturnProject, kIdReturnSpan, kIdReturnPunchOut, kIdReturnPunchOutAndIn, kIdCancel}},
+        {"MERGECONFLICTS", {kIdMergeIntro, kIdMergeConflicts, kIdMergeKeepMine, kIdMergeKeepTheirs, kIdMergeKeepBoth,
+                            kIdOk, kIdCancel}},
     };
     for (const TemplateIds& entry : expected) {
         const DialogTemplate* dialog = FindDialogTemplate(entry.name);
