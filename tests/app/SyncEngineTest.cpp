@@ -14,14 +14,14 @@
 #include "core/DatabaseFile.h"
 #include "core/DatedBackups.h"
 #include "platform/settings/Settings.h"
+#include "tests/core/ScopedVariable.h"
 
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <optional>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -213,29 +213,15 @@ class RunOnComputer {
 public:
     explicit RunOnComputer(const QProcessEnvironment& computer)
     {
-        for (const char* name : kNames) {
-            const char* value = std::getenv(name);
-            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
             const std::string folder = computer.value(name).toStdString();
             std::filesystem::create_directories(folder);
-            ::setenv(name, folder.c_str(), 1);
+            m_variables.emplace_back(name, folder.c_str());
         }
     }
-    ~RunOnComputer()
-    {
-        for (const auto& [name, value] : m_saved) {
-            if (value)
-                ::setenv(name.c_str(), value->c_str(), 1);
-            else
-                ::unsetenv(name.c_str());
-        }
-    }
-    RunOnComputer(const RunOnComputer&) = delete;
-    RunOnComputer& operator=(const RunOnComputer&) = delete;
 
 private:
-    static constexpr const char* kNames[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"};
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+    std::deque<test::ScopedVariable> m_variables;
 };
 
 TEST_F(SyncEngineTest, TheWindowMergesTheConflictCopyAndBothComputersHoldEverySessionOnce)

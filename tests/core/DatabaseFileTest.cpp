@@ -2,6 +2,7 @@
 #include "core/Clock.h"
 #include "core/DatabaseFile.h"
 #include "core/SaveTempFiles.h"
+#include "tests/core/FileMode.h"
 #include "tests/core/ArchiveTestData.h"
 #include "tests/core/ScriptedPrompts.h"
 #include "tests/core/TempFolder.h"
@@ -22,6 +23,8 @@
 namespace hb {
 namespace {
 
+using test::ModeOf;
+
 namespace fs = std::filesystem;
 using test::ReadBytes;
 using test::WriteBytes;
@@ -40,13 +43,6 @@ protected:
         return names;
     }
 };
-
-mode_t ModeOf(const std::string& path)
-{
-    struct stat info {};
-    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
-}
 
 TEST(BackupNameForTest, CutsTheFileNameAtItsFirstDot)
 {

@@ -1,5 +1,6 @@
 #include "core/DatabaseFile.h"
 #include "core/DatabaseLock.h"
+#include "tests/core/FileMode.h"
 #include "tests/core/ArchiveTestData.h"
 #include "tests/core/OtherUserLock.h"
 #include "tests/core/PausedChild.h"
@@ -20,6 +21,8 @@
 
 namespace hb {
 namespace {
+
+using test::ModeOf;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -218,13 +221,6 @@ TEST_F(DatabaseLockTest, HoldersThatComeAndGoNeverHoldItTogether)
         holder.join();
     EXPECT_EQ(taken.load(), 200);
     EXPECT_EQ(most.load(), 1);
-}
-
-mode_t ModeOf(const std::string& file)
-{
-    struct stat info {};
-    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
-    return info.st_mode & 07777;
 }
 
 TEST_F(DatabaseLockTest, TheLockFileHasTheDatabasesPermissions)

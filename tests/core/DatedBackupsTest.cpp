@@ -3,6 +3,7 @@
 #include "core/DatabaseFile.h"
 #include "core/DatedBackups.h"
 #include "core/SaveTempFiles.h"
+#include "tests/core/FileMode.h"
 #include "tests/core/ArchiveTestData.h"
 #include "tests/core/ScopedDataHome.h"
 #include "tests/core/ScriptedPrompts.h"
@@ -16,6 +17,8 @@
 
 namespace hb {
 namespace {
+
+using test::ModeOf;
 
 namespace fs = std::filesystem;
 using test::ReadBytes;
@@ -75,13 +78,6 @@ TEST_F(DatedBackupsTest, FirstSaveOfEachDayKeepsACopyInTheDataFolder)
     EXPECT_EQ(ReadBytes(CopyOf(Noon(2026, 12, 4))), WriteDatabaseArchive(CDatabase("next day")));
     EXPECT_EQ(Names(home.Path()), (std::set<std::string>{"work.tim", "work.BAK"}));
     EXPECT_TRUE(messages.messages.empty());
-}
-
-mode_t ModeOf(const fs::path& file)
-{
-    struct stat info {};
-    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
-    return info.st_mode & 07777;
 }
 
 TEST_F(DatedBackupsTest, ACopyHasTheDatabasesPermissionsInAFolderForTheOwnerOnly)

@@ -4,6 +4,7 @@
 #include "core/DatabaseFile.h"
 #include "core/DatedBackups.h"
 #include "core/SaveTempFiles.h"
+#include "tests/core/FileMode.h"
 #include "tests/core/ArchiveTestData.h"
 #include "tests/core/ScopedVariable.h"
 #include "tests/core/ScriptedPrompts.h"
@@ -18,6 +19,8 @@
 namespace hb {
 namespace {
 
+using test::ModeOf;
+
 namespace fs = std::filesystem;
 using test::ReadBytes;
 
@@ -28,13 +31,6 @@ std::set<std::string> Names(const fs::path& folder)
         for (const auto& entry : fs::directory_iterator(folder))
             names.insert(entry.path().filename().string());
     return names;
-}
-
-mode_t ModeOf(const fs::path& file)
-{
-    struct stat info {};
-    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
-    return info.st_mode & 07777;
 }
 
 class MergeBasesTest : public ::testing::Test {
