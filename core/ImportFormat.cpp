@@ -1,0 +1,132 @@
+#include "ImportFormat.h"
+
+#include "ImportReaders.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace hb {
+namespace {
+
+struct FormatName {
+    ImportFormat format;
+    std::string_view name;
+};
+
+constexpr std::array<FormatName, 5> kNames = {{
+    {ImportFormat::Auto, "auto"},
+    {ImportFormat::HourbookJson, "hourbook-json"},
+    {ImportFormat::Csv, "csv"},
+    {ImportFormat::Timew, "timew"},
+    {ImportFormat::Watson, "watson"},
+}};
+
+std::string_view SkipSpace(std::string_view text)
+{
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+// The JSON format of an array whose first record begins at text.
+std::optional<ImportFormat> JsonFormat(std::string_view text)
+{
+    text = SkipSpace(text.substr(1));
+    if (text.empty() || text[0] == ']')
+        return ImportFormat::HourbookJson;
+    if (text[0] == '[')
+        return ImportFormat::Watson;
+    if (text[0] != '{')
+        return std::nullopt;
+    const std::string_view record = text.substr(0, text.find('}'));
+    if (record.find("\"project\"") != std::string_view::npos)
+        return ImportFormat::HourbookJson;
+    if (record.find("\"tags\"") != std::string_view::npos || record.find("\"start\"") != std::string_view::npos)
+        return ImportFormat::Timew;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ImportFormat> ImportFormatNamed(std::string_view name)
+{
+    for (const FormatName& entry : kNames)
+        if (entry.name == name)
+            return entry.format;
+    return std::nullopt;
+}
+
+std::string_view ImportFormatNames()
+{
+    return "auto|hourbook-json|csv|timew|watson";
+}
+
+std::optional<ImportFormat> DetectImportFormat(std::string_view bytes)
+{
+    const std::string_view text = SkipSpace(bytes);
+    if (text.empty())
+        return std::nullopt;
+    if (text[0] == '[')
+        return JsonFormat(text);
+    const std::string_view firstLine = text.substr(0, text.find('\n'));
+    if (firstLine.find(',') != std::string_view::npos)
+        return ImportFormat::Csv;
+    return std::nullopt;
+}
+
+ImportReading ReadImport(std::string_view bytes, ImportFormat format)
+{
+    if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
+        return ImportReading::Refuse("not a text file: a NUL byte at offset " + std::to_string(nul));
+    if (format == ImportFormat::Auto) {
+        const std::optional<ImportFormat> detected = DetectImportFormat(bytes);
+        if (!detected)
+            return ImportReading::Refuse(
+                "not a format Hourbook imports (a timew export, a frames file, Hourbook JSON or session CSV); "
+                "name one with --format");
+        format = *detected;
+    }
+    switch (format) {
+    case ImportFormat::HourbookJson:
+        return ReadHourbookJson(bytes);
+    case ImportFormat::Csv:
+        return ReadSessionsCsv(bytes);
+    case ImportFormat::Timew:
+        return ReadTimewExport(bytes);
+    case ImportFormat::Watson:
+        return ReadWatsonFrames(bytes);
+    case ImportFormat::Auto:
+        break;
+    }
+    return ImportReading::Refuse("no format to read the file with");
+}
+
+ImportFile ReadImportFile(const std::string& path)
+{
+    ImportFile file;
+    std::ifstream in(path, std::ios::binary);
+    struct stat status {};
+    if (!in || ::stat(path.c_str(), &status) != 0) {
+        file.error = "cannot read " + path + ": " + std::strerror(errno);
+        return file;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        file.error = "cannot read " + path + ": it is a folder";
+        return file;
+    }
+    if (static_cast<std::size_t>(status.st_size) > kMaxImportBytes) {
+        file.error = path + " is " + std::to_string(status.st_size / (1024 * 1024)) +
+                     " MB; an import reads files of up to 32 MB";
+        return file;
+    }
+    file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad())
+        file.error = "cannot read " + path;
+    return file;
+}
+
+} // namespace hb

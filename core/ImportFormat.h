@@ -1,0 +1,37 @@
+#pragma once
+// The formats an import reads, found from the file's content when the user
+// names none, and the file read with the limits every format shares.
+
+#include "ImportReading.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hb {
+
+enum class ImportFormat { Auto, HourbookJson, Csv, Timew, Watson };
+
+// "auto", "hourbook-json", "csv", "timew", "watson"; nothing for another name.
+std::optional<ImportFormat> ImportFormatNamed(std::string_view name);
+// The names ImportFormatNamed takes, separated by "|".
+std::string_view ImportFormatNames();
+
+// The format of the bytes by their first record: a JSON array of arrays is
+// a frames file, of objects with "tags" or timew's times a timew export, of
+// objects with "project" the program's own JSON; a first line with a
+// comma is CSV. Nothing when the bytes look like none of them.
+std::optional<ImportFormat> DetectImportFormat(std::string_view bytes);
+
+// The bytes read by the reader of the format (detected for Auto). Refused:
+// a file with a NUL byte (not a text file), one that is no format's.
+ImportReading ReadImport(std::string_view bytes, ImportFormat format);
+
+struct ImportFile {
+    std::string bytes;
+    std::string error; // why the file cannot be read: missing, unreadable, too large
+};
+// The file's bytes, refused above kMaxImportBytes before any is read.
+ImportFile ReadImportFile(const std::string& path);
+
+} // namespace hb

@@ -1,0 +1,31 @@
+#pragma once
+// One reader for each format an import takes, each in a file of its own.
+// A reader checks the whole file before it gives anything: a file that is
+// not of its format is refused with the line or record where it stops being
+// so.
+
+#include "ImportReading.h"
+
+#include <string_view>
+
+namespace hb {
+
+// timew export: an array of intervals {"start","end","tags","annotation"}
+// with times as 20261212T090000Z; the first tag names the project.
+ImportReading ReadTimewExport(std::string_view bytes);
+
+// The program's own JSON: an array of {"project","start","end","description"}
+// with UTC times as 2026-12-12T09:00:00Z; an empty or null end is running.
+ImportReading ReadHourbookJson(std::string_view bytes);
+
+// A frames file: an array of [start, stop, "project", "id", ["tags"],
+// updated] with times in seconds since 1970; the tags become the description.
+ImportReading ReadWatsonFrames(std::string_view bytes);
+
+// CSV with a header row (RFC 4180): the program's own columns project,
+// start, end, hours, description with ISO 8601 times and their UTC offset,
+// or the columns online trackers write: a start date and time, an end date
+// and time or a duration, the project and the description.
+ImportReading ReadSessionsCsv(std::string_view bytes);
+
+} // namespace hb

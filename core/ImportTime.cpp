@@ -1,0 +1,101 @@
+#include "ImportTime.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace hb {
+namespace {
+
+// The digits at text[pos, pos+count), or nothing.
+std::optional<int> Digits(std::string_view text, std::size_t pos, std::size_t count)
+{
+    if (pos + count > text.size())
+        return std::nullopt;
+    int value = 0;
+    for (std::size_t i = pos; i < pos + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+bool ValidFields(int year, int month, int day, int hour, int minute, int second)
+{
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || hour > 23 || minute > 59 || second > 59)
+        return false;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day >= 1 && day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+} // namespace
+
+std::int64_t UtcSeconds(int year, int month, int day, int hour, int minute, int second)
+{
+    // Days from 1970-01-01 of the proleptic Gregorian date.
+    const int y = year - (month <= 2 ? 1 : 0);
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yearOfEra = y - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const std::int64_t days = std::int64_t(era) * 146097 + dayOfEra - 719468;
+    return days * 86400 + hour * 3600 + minute * 60 + second;
+}
+
+std::optional<std::int64_t> ParseIsoTime(std::string_view text)
+{
+    const auto year = Digits(text, 0, 4);
+    const auto month = Digits(text, 5, 2);
+    const auto day = Digits(text, 8, 2);
+    const auto hour = Digits(text, 11, 2);
+    const auto minute = Digits(text, 14, 2);
+    if (!year || !month || !day || !hour || !minute || text[4] != '-' || text[7] != '-' ||
+        (text[10] != 'T' && text[10] != ' ') || text[13] != ':')
+        return std::nullopt;
+    std::size_t pos = 16;
+    int second = 0;
+    if (pos < text.size() && text[pos] == ':') {
+        const auto seconds = Digits(text, pos + 1, 2);
+        if (!seconds)
+            return std::nullopt;
+        second = *seconds;
+        pos += 3;
+    }
+    if (!ValidFields(*year, *month, *day, *hour, *minute, second))
+        return std::nullopt;
+    const std::int64_t local = UtcSeconds(*year, *month, *day, *hour, *minute, second);
+    const std::string_view zone = text.substr(pos);
+    if (zone == "Z")
+        return local;
+    if (zone.empty() || (zone[0] != '+' && zone[0] != '-'))
+        return std::nullopt;
+    const auto offsetHours = Digits(zone, 1, 2);
+    const bool colon = zone.size() == 6 && zone[3] == ':';
+    const auto offsetMinutes = Digits(zone, colon ? 4 : 3, 2);
+    if (!offsetHours || !offsetMinutes || zone.size() != (colon ? 6u : 5u) || *offsetHours > 23 || *offsetMinutes > 59)
+        return std::nullopt;
+    const std::int64_t offset = (*offsetHours * 60 + *offsetMinutes) * 60;
+    return zone[0] == '+' ? local - offset : local + offset;
+}
+
+std::optional<std::int64_t> ParseCompactUtcTime(std::string_view text)
+{
+    const auto year = Digits(text, 0, 4);
+    const auto month = Digits(text, 4, 2);
+    const auto day = Digits(text, 6, 2);
+    const auto hour = Digits(text, 9, 2);
+    const auto minute = Digits(text, 11, 2);
+    const auto second = Digits(text, 13, 2);
+    if (text.size() != 16 || text[8] != 'T' || text[15] != 'Z' || !year || !month || !day || !hour || !minute ||
+        !second || !ValidFields(*year, *month, *day, *hour, *minute, *second))
+        return std::nullopt;
+    return UtcSeconds(*year, *month, *day, *hour, *minute, *second);
+}
+
+bool FitsTimestamp(std::int64_t seconds)
+{
+    return seconds >= 0 && seconds <= std::numeric_limits<std::int32_t>::max();
+}
+
+} // namespace hb
