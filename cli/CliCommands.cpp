@@ -26,6 +26,8 @@ const CliCommand kCommands[] = {
      RunSelectCommand},
     {"merge", "merge FILE [--db FILE] [--dry-run] [--keep mine|theirs|both]",
      "merge another copy of the database without counting a session twice", kMergeHelp, RunMergeCommand},
+    {"import", "import FILE [--format auto|hourbook-json|csv|timew|watson] [--db FILE] [--dry-run]",
+     "import the sessions of another tracker's file without counting one twice", kImportHelp, RunImportCommand},
     {"query", "query PROJECT [--topic PATH]", "the running program's hours of a project in its period", kQueryHelp,
      RunQueryCommand},
 };

@@ -114,13 +114,13 @@ std::optional<CliOptions> ParseCliOptions(Args args, const OptionSet& allowed, s
             options.clipboardText = true;
         } else if (allowed.message && arg == "-m") {
             ok = TakeValue(args, i, options.message.emplace(), err);
-        } else if (allowed.status && arg == "--format") {
+        } else if ((allowed.status || allowed.import) && arg == "--format") {
             ok = TakeValue(args, i, options.format.emplace(), err);
         } else if (allowed.status && arg == "--json") {
             options.json = true;
         } else if (allowed.status && arg == "--follow") {
             options.follow = true;
-        } else if (allowed.merge && arg == "--dry-run") {
+        } else if ((allowed.merge || allowed.import) && arg == "--dry-run") {
             options.dryRun = true;
         } else if (allowed.merge && arg == "--keep") {
             ok = TakeValue(args, i, options.keep.emplace(), err);

@@ -21,10 +21,10 @@ struct CliOptions {
     bool tab = false;
     bool clipboardText = false;
     std::optional<std::string> message; // -m: the session's description
-    std::optional<std::string> format;  // status --format
+    std::optional<std::string> format;  // status --format, import --format
     bool json = false;
     bool follow = false;
-    bool dryRun = false;               // merge --dry-run
+    bool dryRun = false;               // merge and import --dry-run
     std::optional<std::string> keep;   // merge --keep
 };
 
@@ -35,6 +35,7 @@ struct OptionSet {
     bool message = false; // -m
     bool status = false;  // --format, --json, --follow
     bool merge = false;   // --dry-run, --keep
+    bool import = false;  // --dry-run, --format
 };
 
 // Reads the arguments; on a fault writes the reason to err and gives nothing.

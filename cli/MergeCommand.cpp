@@ -4,17 +4,16 @@
 
 #include "CliCommand.h"
 #include "CliDatabase.h"
+#include "CliMergeSteps.h"
 #include "CliOptions.h"
 #include "TrackerRoute.h"
 
 #include "core/DatabaseLock.h"
 #include "core/DatabaseMerge.h"
-#include "core/DatedBackups.h"
 #include "core/MergeBases.h"
 #include "core/MergeText.h"
 
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -35,12 +34,6 @@ int BadArguments(CliIo& io, const std::string& text)
     io.err << "hourbook-cli: " << text << "\n";
     PrintUsageLine(FindCliCommand("merge"), io.err);
     return kExitBadArguments;
-}
-
-int Refused(CliIo& io, const std::string& text)
-{
-    io.err << "hourbook-cli: " << text << "\n";
-    return kExitRefused;
 }
 
 std::optional<MergeChoice> ChoiceNamed(const std::string& name)
@@ -74,31 +67,6 @@ std::variant<MergeRequest, int> ReadRequest(Args args, CliIo& io)
     if (std::filesystem::equivalent(request.copy, request.database, unknown))
         return BadArguments(io, "the copy " + request.copy + " is the database itself");
     return request;
-}
-
-// The exit code when the database's lock could not be taken; none when it is held.
-std::optional<int> LockFailure(const DatabaseLock& lock, const std::string& path, CliIo& io)
-{
-    switch (lock.Outcome()) {
-    case LockOutcome::Acquired:
-        return std::nullopt;
-    case LockOutcome::HeldByAnother:
-        return Refused(io, "Hourbook runs on the database " + path +
-                               "; merge the copy in its window with File > Merge Copy...");
-    case LockOutcome::HeldByAnotherUser:
-        return Refused(io, "the database " + path + " is locked by another user; try again when they have let it go");
-    case LockOutcome::Failed:
-        break;
-    }
-    io.err << "hourbook-cli: the database " << path << " cannot be locked: " << std::strerror(lock.SystemError())
-           << "\n";
-    return kExitUnreadable;
-}
-
-void PrintLines(std::ostream& out, const std::vector<std::string>& lines)
-{
-    for (const std::string& line : lines)
-        out << line << "\n";
 }
 
 std::string BaseLine(const MergePlan& plan, bool baseKept)
@@ -165,7 +133,8 @@ int PrintDryRun(const MergePlan& plan, bool baseKept, CliIo& io)
 int MergeIntoFile(const MergeRequest& request, const CDatabase& copy, CliIo& io)
 {
     const DatabaseLock lock = DatabaseLock::Acquire(request.database, std::chrono::milliseconds(kLockWaitMs));
-    if (const std::optional<int> failure = LockFailure(lock, request.database, io))
+    if (const std::optional<int> failure =
+            LockFailure(lock, request.database, "merge the copy in its window with File > Merge Copy...", io))
         return *failure;
     std::unique_ptr<CDatabase> database = ReadCliDatabaseFile(request.database, io);
     if (!database)
@@ -181,13 +150,8 @@ int MergeIntoFile(const MergeRequest& request, const CDatabase& copy, CliIo& io)
         io.out << notice << "\n";
         return kExitOk;
     }
-    if (ApplyMerge(*database, plan) != MergeOutcome::Merged) {
-        io.err << "hourbook-cli: the database " << request.database << " changed while it was merged\n";
-        return kExitUnreadable;
-    }
-    ErrorStream messages(io.err);
-    if (!SaveWithDatedBackup(request.database, *database, messages))
-        return kExitUnreadable;
+    if (const int saved = ApplyAndSave(request.database, *database, plan, io); saved != kExitOk)
+        return saved;
     PrintLines(io.out, MergeOverlapLines(plan));
     io.out << notice << "\n";
     return kExitOk;

@@ -8,7 +8,8 @@
 #include "CsvRows.h"
 #include "ImportReaders.h"
 #include "ImportTime.h"
-#include "JsonValue.h"
+
+#include "platform/text/TextBytes.h"
 
 #include <algorithm>
 #include <cctype>

@@ -47,6 +47,7 @@ struct ImportedDatabase {
     std::vector<std::string> skipped;
     std::string openWhere; // where the running session came from, when one is open
     std::string error;
+    bool tooManyItems = false; // refused for the file's size in items, not for its form
 };
 
 // The projects (in the order they first appear) and their sessions (newest

@@ -97,6 +97,7 @@ ImportedDatabase ToImportedDatabase(ImportReading reading)
                          std::to_string(order.size()) + " projects, " + std::to_string(items) +
                          " entries: more than the 32,765 a database file can hold. Import a part of it, or "
                          "make room first with Purge";
+        imported.tooManyItems = true;
         return imported;
     }
     auto database = std::make_unique<CDatabase>();

@@ -36,7 +36,4 @@ struct JsonParse {
 
 JsonParse ParseJson(std::string_view text);
 
-// Whether the bytes are valid UTF-8 (no overlong forms, no surrogates).
-bool IsValidUtf8(std::string_view bytes);
-
 } // namespace hb
