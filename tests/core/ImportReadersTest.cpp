@@ -232,6 +232,7 @@ TEST(ImportLimitTest, MoreSessionsThanAFileHoldsAreRefusedWholePointingToPurge)
     EXPECT_EQ(imported.database, nullptr);
     EXPECT_NE(imported.error.find("32765 sessions in 1 projects"), std::string::npos) << imported.error;
     EXPECT_NE(imported.error.find("Purge"), std::string::npos);
+    EXPECT_TRUE(imported.tooManyItems);
 }
 
 TEST(ImportLimitTest, TheLargestImportAFileHoldsIsRead)
