@@ -73,15 +73,20 @@ CopyMergeResult MergeCopyIntoWindow(CMainWindow& window, const std::string& copy
         ReadCopy(copyPath, origin == CopyOrigin::SyncTool ? static_cast<MessageSink&>(kept) : window.Prompts());
     if (!theirs)
         return CopyMergeResult::Refused;
-    const std::optional<MergePlan> plan =
-        ChooseForConflicts(window, *mine, PlanMerge(*mine, *theirs, base), source);
+    return MergePlanIntoWindow(window, *mine, PlanMerge(*mine, *theirs, base), source);
+}
+
+CopyMergeResult MergePlanIntoWindow(CMainWindow& window, CDatabase& mine, const MergePlan& planned,
+                                    const std::string& source)
+{
+    const std::optional<MergePlan> plan = ChooseForConflicts(window, mine, planned, source);
     if (!plan)
         return CopyMergeResult::Cancelled;
     if (plan->ChangesNothing()) {
         window.SetNotice(MergeNoticeText(SummarizeMerge(*plan), source));
         return CopyMergeResult::NothingNew;
     }
-    if (!plan->Fits() || ApplyMerge(*mine, *plan) != MergeOutcome::Merged) {
+    if (!plan->Fits() || ApplyMerge(mine, *plan) != MergeOutcome::Merged) {
         Tell(window, kTooManyItemsText);
         return CopyMergeResult::Refused;
     }

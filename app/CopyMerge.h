@@ -13,6 +13,7 @@ namespace hb {
 
 class CDatabase;
 class CMainWindow;
+struct MergePlan;
 
 enum class CopyMergeResult {
     Merged,     // the copy is in the database, which is saved
@@ -26,6 +27,13 @@ enum class CopyOrigin {
     SyncTool,   // "a copy made by the sync tool": a copy that cannot be read is only refused, its reader's messages kept
     ChosenFile, // named by its file's name; the reader's messages are shown
 };
+
+// The steps after the plan, shared with File > Import...: the conflicts
+// chosen in the conflicts dialog, the result checked against the item
+// limit, made in mine (the window's open database), shown, saved and named
+// in the notice line with source; overlaps listed.
+CopyMergeResult MergePlanIntoWindow(CMainWindow& window, CDatabase& mine, const MergePlan& plan,
+                                    const std::string& source);
 
 // base: the database's kept base (ReadMergeBase), none when there is none.
 CopyMergeResult MergeCopyIntoWindow(CMainWindow& window, const std::string& copyPath, CopyOrigin origin,

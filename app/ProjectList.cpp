@@ -31,7 +31,7 @@ bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix)
 constexpr std::array kDatabaseCommands{
     kCmdSaveAs,         kCmdAddProject,    kCmdDeleteProject,   kCmdEditProject,     kCmdPurge,
     kCmdTodaysReport,   kCmdDailyReport,   kCmdAggregateReport, kCmdDetailedReport,  kCmdDumpReport,
-    kCmdIconLabelLength, kCmdAppend,       kCmdSortSessions,    kCmdMergeCopy,
+    kCmdIconLabelLength, kCmdAppend,       kCmdSortSessions,    kCmdMergeCopy,       kCmdImport,
 };
 
 } // namespace

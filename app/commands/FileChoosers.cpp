@@ -52,4 +52,15 @@ FileChooserOptions MergeCopyFileDialog()
     return options;
 }
 
+// Other trackers' files have many names (a frames file has no suffix at all).
+FileChooserOptions ImportFileDialog()
+{
+    FileChooserOptions options;
+    options.title = "File to import";
+    options.filterName = "All Files (*)";
+    options.filterPattern = "*";
+    options.fileMustExist = true;
+    return options;
+}
+
 } // namespace hb

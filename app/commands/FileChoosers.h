@@ -10,5 +10,6 @@ FileChooserOptions OpenDatabaseFileDialog();
 FileChooserOptions SaveAsDatabaseFileDialog();
 FileChooserOptions AppendDatabaseFileDialog();
 FileChooserOptions MergeCopyFileDialog();
+FileChooserOptions ImportFileDialog();
 
 } // namespace hb
