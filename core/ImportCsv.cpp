@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <clocale>
 #include <ctime>
+#include <locale.h>
 #include <map>
 
 namespace hb {
@@ -73,6 +75,31 @@ std::string HeaderFault(const Columns& c)
         return "no \"end\" column (nor \"end date\" and \"end time\", nor \"duration\")";
     return {};
 }
+
+// The user's time locale (LC_ALL, LC_TIME or LANG) in force on this thread
+// while the CSV is read, so that "the locale's dates" are the user's even in
+// a program that left its own locale at "C".
+class UserTimeLocale {
+public:
+    UserTimeLocale() : m_locale(newlocale(LC_TIME_MASK, "", locale_t(0)))
+    {
+        if (m_locale)
+            m_previous = uselocale(m_locale);
+    }
+    ~UserTimeLocale()
+    {
+        if (!m_locale)
+            return;
+        uselocale(m_previous);
+        freelocale(m_locale);
+    }
+    UserTimeLocale(const UserTimeLocale&) = delete;
+    UserTimeLocale& operator=(const UserTimeLocale&) = delete;
+
+private:
+    locale_t m_locale;
+    locale_t m_previous = locale_t(0);
+};
 
 // A local date and time as seconds since 1970, through the C library's zone rules.
 std::optional<std::int64_t> LocalSeconds(const std::tm& fields)
@@ -205,6 +232,7 @@ ImportReading ReadSessionsCsv(std::string_view bytes)
     if (const std::string fault = HeaderFault(columns); !fault.empty())
         return refuse("line " + std::to_string(header.line) + ": the header has " + fault +
                       "; expected project,start,end,hours,description");
+    const UserTimeLocale userDates;
     ImportReading reading;
     reading.sessions.reserve(rows.records.size() - 1);
     for (std::size_t i = 1; i < rows.records.size(); ++i) {

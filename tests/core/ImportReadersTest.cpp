@@ -4,6 +4,7 @@
 // CSV read as written.
 
 #include "core/Clock.h"
+#include "tests/core/ScopedVariable.h"
 #include "core/ImportFormat.h"
 #include "core/ImportReading.h"
 
@@ -222,6 +223,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NoFormatItIsOf", ImportFormat::Auto, "hello\nworld\n", {}, {},
                  "not a format Hourbook imports"}),
     [](const ::testing::TestParamInfo<ReadCase>& param) { return std::string(param.param.name); });
+
+// Dates in the order of the user's locale, here German (day.month.year),
+// though the program's own locale is "C".
+TEST(ImportCsvLocaleTest, DatesInTheUsersLocaleOrder)
+{
+    const test::ScopedVariable german("LC_ALL", "de_DE.UTF-8");
+    const ImportedDatabase imported = ToImportedDatabase(ReadImport(
+        "Project,Description,Start date,Start time,End date,End time\nSite,Call,02.01.2027,09:00,02.01.2027,10:00\n",
+        ImportFormat::Csv));
+    ASSERT_NE(imported.database, nullptr) << imported.error;
+    EXPECT_EQ(SessionLines(*imported.database), std::vector<std::string>{"Site 2027-01-02T09:00:00Z..2027-01-02T10:00:00Z Call"});
+}
 
 TEST(ImportLimitTest, MoreSessionsThanAFileHoldsAreRefusedWholePointingToPurge)
 {
