@@ -58,5 +58,6 @@ int RunStatusCommand(Args args, CliIo& io);
 int RunPunchCommand(Args args, CliIo& io);
 int RunSelectCommand(Args args, CliIo& io);
 int RunMergeCommand(Args args, CliIo& io);
+int RunExportCommand(Args args, CliIo& io);
 
 } // namespace hb::cli

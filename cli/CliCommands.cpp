@@ -26,6 +26,9 @@ const CliCommand kCommands[] = {
      RunSelectCommand},
     {"merge", "merge FILE [--db FILE] [--dry-run] [--keep mine|theirs|both]",
      "merge another copy of the database without counting a session twice", kMergeHelp, RunMergeCommand},
+    {"export", "export --format csv|json|ical|timew [--from DATE TIME] [--to DATE TIME] [--project NAME] [--db FILE] "
+     "[-o FILE]",
+     "the sessions of the period as CSV, JSON, iCalendar or timew JSON", kExportHelp, RunExportCommand},
     {"query", "query PROJECT [--topic PATH]", "the running program's hours of a project in its period", kQueryHelp,
      RunQueryCommand},
 };
