@@ -20,6 +20,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdSaveAs, SaveAsCommand},
     {kCmdAppend, AppendCommand},
     {kCmdMergeCopy, MergeCopyCommand},
+    {kCmdExport, ExportCommand},
     {kCmdAddProject, AddProjectCommand},
     {kCmdDeleteProject, DeleteProjectCommand},
     {kCmdAbout, AboutCommand},

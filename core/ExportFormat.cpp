@@ -28,14 +28,6 @@ std::optional<ExportFormat> ExportFormatNamed(std::string_view name)
     return std::nullopt;
 }
 
-const ExportFormatInfo& ExportFormatInfoOf(ExportFormat format)
-{
-    for (const ExportFormatInfo& info : kFormats)
-        if (info.format == format)
-            return info;
-    return kFormats[0];
-}
-
 std::string WriteExport(ExportFormat format, const std::vector<ExportedSession>& sessions, Timestamp stamp)
 {
     switch (format) {

@@ -24,7 +24,6 @@ struct ExportFormatInfo {
 // Every format, in the order a file chooser offers them.
 std::span<const ExportFormatInfo> ExportFormats();
 std::optional<ExportFormat> ExportFormatNamed(std::string_view name);
-const ExportFormatInfo& ExportFormatInfoOf(ExportFormat format);
 
 // The sessions in the format; stamp is the time of the export (iCalendar's DTSTAMP).
 std::string WriteExport(ExportFormat format, const std::vector<ExportedSession>& sessions, Timestamp stamp);

@@ -15,6 +15,7 @@ void OpenCommand(CMainWindow& window);
 void SaveAsCommand(CMainWindow& window);
 void AppendCommand(CMainWindow& window);
 void MergeCopyCommand(CMainWindow& window);
+void ExportCommand(CMainWindow& window);
 void AddProjectCommand(CMainWindow& window);
 void DeleteProjectCommand(CMainWindow& window);
 void AboutCommand(CMainWindow& window);

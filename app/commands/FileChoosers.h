@@ -1,7 +1,9 @@
 #pragma once
-// The database file choosers of the File menu.
+// The file choosers of the File menu.
 
 #include "platform/desktop/Desktop.h"
+
+#include <vector>
 
 namespace hb {
 
@@ -10,5 +12,10 @@ FileChooserOptions OpenDatabaseFileDialog();
 FileChooserOptions SaveAsDatabaseFileDialog();
 FileChooserOptions AppendDatabaseFileDialog();
 FileChooserOptions MergeCopyFileDialog();
+
+// The chooser of File > Export...: one filter for each export format, in the
+// order of ExportFormats().
+FileChooserOptions ExportFileDialog();
+std::vector<FileFilter> ExportFileFilters();
 
 } // namespace hb
