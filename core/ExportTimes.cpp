@@ -1,6 +1,6 @@
 #include "core/ExportTimes.h"
 
-#include <cstdio>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 
@@ -8,46 +8,90 @@ namespace hb {
 
 namespace {
 
-std::tm UtcFields(Timestamp t)
+// The calendar fields of a time: written digit by digit, as exports write
+// tens of thousands of them.
+struct Fields {
+    int year;
+    int month;
+    int day;
+    int hour;
+    int minute;
+    int second;
+};
+
+Fields UtcFields(Timestamp t)
 {
-    const std::time_t time = t.Count();
-    std::tm fields{};
-    gmtime_r(&time, &fields);
-    return fields;
+    using namespace std::chrono;
+    const sys_seconds time{seconds(t.Count())};
+    const sys_days day = floor<days>(time);
+    const year_month_day date(day);
+    const hh_mm_ss clock(time - day);
+    return {int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())), int(clock.hours().count()),
+            int(clock.minutes().count()), int(clock.seconds().count())};
 }
 
-void AppendFields(std::string& out, const char* pattern, const std::tm& f)
+Fields LocalFields(Timestamp t, long& offset)
 {
-    char text[32];
-    const int length = std::snprintf(text, sizeof text, pattern, f.tm_year + 1900, f.tm_mon + 1, f.tm_mday,
-                                     f.tm_hour, f.tm_min, f.tm_sec);
-    out.append(text, static_cast<std::size_t>(length));
+    const std::time_t time = t.Count();
+    std::tm f{};
+    localtime_r(&time, &f);
+    offset = f.tm_gmtoff;
+    return {f.tm_year + 1900, f.tm_mon + 1, f.tm_mday, f.tm_hour, f.tm_min, f.tm_sec};
+}
+
+void AppendDigits(std::string& out, long value, int width)
+{
+    char digits[8];
+    for (int i = width - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    out.append(digits, static_cast<std::size_t>(width));
+}
+
+// 2026-12-01T09:00:00 or, without separators, 20261201T090000.
+void AppendFields(std::string& out, const Fields& f, bool separators)
+{
+    AppendDigits(out, f.year, 4);
+    if (separators)
+        out += '-';
+    AppendDigits(out, f.month, 2);
+    if (separators)
+        out += '-';
+    AppendDigits(out, f.day, 2);
+    out += 'T';
+    AppendDigits(out, f.hour, 2);
+    if (separators)
+        out += ':';
+    AppendDigits(out, f.minute, 2);
+    if (separators)
+        out += ':';
+    AppendDigits(out, f.second, 2);
 }
 
 } // namespace
 
 void AppendLocalIsoTime(std::string& out, Timestamp t)
 {
-    const std::time_t time = t.Count();
-    std::tm fields{};
-    localtime_r(&time, &fields);
-    AppendFields(out, "%04d-%02d-%02dT%02d:%02d:%02d", fields);
-    const long offset = fields.tm_gmtoff;
+    long offset = 0;
+    AppendFields(out, LocalFields(t, offset), true);
     const long minutes = std::labs(offset) / 60;
-    char text[16];
-    const int length = std::snprintf(text, sizeof text, "%c%02ld:%02ld", offset < 0 ? '-' : '+', minutes / 60,
-                                     minutes % 60);
-    out.append(text, static_cast<std::size_t>(length));
+    out += offset < 0 ? '-' : '+';
+    AppendDigits(out, minutes / 60, 2);
+    out += ':';
+    AppendDigits(out, minutes % 60, 2);
 }
 
 void AppendUtcIsoTime(std::string& out, Timestamp t)
 {
-    AppendFields(out, "%04d-%02d-%02dT%02d:%02d:%02dZ", UtcFields(t));
+    AppendFields(out, UtcFields(t), true);
+    out += 'Z';
 }
 
 void AppendUtcBasicTime(std::string& out, Timestamp t)
 {
-    AppendFields(out, "%04d%02d%02dT%02d%02d%02dZ", UtcFields(t));
+    AppendFields(out, UtcFields(t), false);
+    out += 'Z';
 }
 
 } // namespace hb
