@@ -104,6 +104,8 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const Message& message, QWidget* pa
     return box;
 }
 
+namespace {
+
 QString FilterText(const FileFilter& filter)
 {
     const QString name = ToDisplayText(filter.name);
@@ -129,6 +131,8 @@ std::vector<FileFilter> OwnFilter(const FileChooserOptions& options)
         return {};
     return {{options.filterName, options.filterPattern, options.defaultSuffix}};
 }
+
+} // namespace
 
 // The chooser; the suffix for a name typed without one follows the filter chosen.
 std::unique_ptr<QFileDialog> BuildFileDialog(const FileChooserOptions& options, const std::vector<FileFilter>& filters,
@@ -156,6 +160,11 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileChooserOptions& options, 
     dialog->setOption(QFileDialog::ReadOnly, false);
     MakeModalToOwner(*dialog);
     return dialog;
+}
+
+std::unique_ptr<QFileDialog> BuildFileDialog(const FileChooserOptions& options, bool save, QWidget* parent)
+{
+    return BuildFileDialog(options, OwnFilter(options), save, parent);
 }
 
 QtDesktop::QtDesktop() = default;

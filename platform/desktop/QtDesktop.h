@@ -27,6 +27,9 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const Message& message, QWidget* pa
 // A file dialog set up with the chooser's title, filter, default suffix,
 // starting folder and name, and overwrite question.
 std::unique_ptr<QFileDialog> BuildFileDialog(const FileChooserOptions& options, bool save, QWidget* parent);
+// The same offering the filters in place of the options' one.
+std::unique_ptr<QFileDialog> BuildFileDialog(const FileChooserOptions& options, const std::vector<FileFilter>& filters,
+                                             bool save, QWidget* parent);
 
 class QtDesktop : public Desktop {
 public:
