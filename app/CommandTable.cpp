@@ -21,6 +21,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdAppend, AppendCommand},
     {kCmdMergeCopy, MergeCopyCommand},
     {kCmdImport, ImportCommand},
+    {kCmdExport, ExportCommand},
     {kCmdAddProject, AddProjectCommand},
     {kCmdDeleteProject, DeleteProjectCommand},
     {kCmdAbout, AboutCommand},

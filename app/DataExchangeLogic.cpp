@@ -2,7 +2,7 @@
 
 #include "core/HoursText.h"
 #include "core/PeriodTotals.h"
-#include "platform/text/TextBytes.h"
+#include "core/TextBytes.h"
 
 #include <algorithm>
 

@@ -32,6 +32,7 @@ constexpr std::array kDatabaseCommands{
     kCmdSaveAs,         kCmdAddProject,    kCmdDeleteProject,   kCmdEditProject,     kCmdPurge,
     kCmdTodaysReport,   kCmdDailyReport,   kCmdAggregateReport, kCmdDetailedReport,  kCmdDumpReport,
     kCmdIconLabelLength, kCmdAppend,       kCmdSortSessions,    kCmdMergeCopy,       kCmdImport,
+    kCmdExport,
 };
 
 } // namespace

@@ -59,5 +59,6 @@ int RunPunchCommand(Args args, CliIo& io);
 int RunSelectCommand(Args args, CliIo& io);
 int RunMergeCommand(Args args, CliIo& io);
 int RunImportCommand(Args args, CliIo& io);
+int RunExportCommand(Args args, CliIo& io);
 
 } // namespace hb::cli

@@ -28,6 +28,9 @@ const CliCommand kCommands[] = {
      "merge another copy of the database without counting a session twice", kMergeHelp, RunMergeCommand},
     {"import", "import FILE [--format auto|hourbook-json|csv|timew|watson] [--db FILE] [--dry-run]",
      "import the sessions of another tracker's file without counting one twice", kImportHelp, RunImportCommand},
+    {"export", "export --format csv|json|ical|timew [--from DATE TIME] [--to DATE TIME] [--project NAME] [--db FILE] "
+     "[-o FILE]",
+     "the sessions of the period as CSV, JSON, iCalendar or timew JSON", kExportHelp, RunExportCommand},
     {"query", "query PROJECT [--topic PATH]", "the running program's hours of a project in its period", kQueryHelp,
      RunQueryCommand},
 };

@@ -104,9 +104,9 @@ std::optional<CliOptions> ParseCliOptions(Args args, const OptionSet& allowed, s
             ok = TakeDateTime(args, i, options.from, err);
         } else if (allowed.period && arg == "--to") {
             ok = TakeDateTime(args, i, options.to, err);
-        } else if (allowed.report && arg == "--project") {
+        } else if ((allowed.report || allowed.exportSessions) && arg == "--project") {
             ok = TakeValue(args, i, options.project.emplace(), err);
-        } else if (allowed.report && arg == "-o") {
+        } else if ((allowed.report || allowed.exportSessions) && arg == "-o") {
             ok = TakeValue(args, i, options.output.emplace(), err);
         } else if (allowed.report && arg == "--tab") {
             options.tab = true;
@@ -114,7 +114,7 @@ std::optional<CliOptions> ParseCliOptions(Args args, const OptionSet& allowed, s
             options.clipboardText = true;
         } else if (allowed.message && arg == "-m") {
             ok = TakeValue(args, i, options.message.emplace(), err);
-        } else if ((allowed.status || allowed.import) && arg == "--format") {
+        } else if ((allowed.status || allowed.import || allowed.exportSessions) && arg == "--format") {
             ok = TakeValue(args, i, options.format.emplace(), err);
         } else if (allowed.status && arg == "--json") {
             options.json = true;

@@ -21,7 +21,7 @@ struct CliOptions {
     bool tab = false;
     bool clipboardText = false;
     std::optional<std::string> message; // -m: the session's description
-    std::optional<std::string> format;  // status --format, import --format
+    std::optional<std::string> format;  // status --format, import --format, export --format
     bool json = false;
     bool follow = false;
     bool dryRun = false;               // merge and import --dry-run
@@ -36,6 +36,7 @@ struct OptionSet {
     bool status = false;  // --format, --json, --follow
     bool merge = false;   // --dry-run, --keep
     bool import = false;  // --dry-run, --format
+    bool exportSessions = false; // --format, --project, -o
 };
 
 // Reads the arguments; on a fault writes the reason to err and gives nothing.

@@ -13,6 +13,7 @@ const std::vector<MenuPopup>& MainMenu()
             {"Save &As...", kCmdSaveAs, true},
             {"A&ppend...", kCmdAppend, true},
             {"&Merge Copy...", kCmdMergeCopy, true},
+            {"&Export...", kCmdExport, true},
             {"&Import...", kCmdImport, true},
             {"E&xit", kCmdExit, false},
         }},

@@ -30,6 +30,7 @@ inline constexpr int kCmdTodaysReport = 123;
 inline constexpr int kCmdDailyReport = 124;
 inline constexpr int kCmdAwayOptions = 125;
 inline constexpr int kCmdMergeCopy = 126;
+inline constexpr int kCmdExport = 127;
 inline constexpr int kCmdImport = 128;
 
 // Main window controls.

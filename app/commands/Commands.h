@@ -16,6 +16,7 @@ void SaveAsCommand(CMainWindow& window);
 void AppendCommand(CMainWindow& window);
 void MergeCopyCommand(CMainWindow& window);
 void ImportCommand(CMainWindow& window);
+void ExportCommand(CMainWindow& window);
 void AddProjectCommand(CMainWindow& window);
 void DeleteProjectCommand(CMainWindow& window);
 void AboutCommand(CMainWindow& window);

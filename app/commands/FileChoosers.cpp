@@ -1,5 +1,7 @@
 #include "FileChoosers.h"
 
+#include "core/ExportFormat.h"
+
 namespace hb {
 namespace {
 
@@ -61,6 +63,26 @@ FileChooserOptions ImportFileDialog()
     options.filterPattern = "*";
     options.fileMustExist = true;
     return options;
+}
+
+FileChooserOptions ExportFileDialog()
+{
+    FileChooserOptions options;
+    options.title = "Export Sessions";
+    options.initialDirectory = ".";
+    options.confirmOverwrite = true;
+    options.pathMustExist = true;
+    return options;
+}
+
+std::vector<FileFilter> ExportFileFilters()
+{
+    std::vector<FileFilter> filters;
+    for (const ExportFormatInfo& format : ExportFormats()) {
+        const std::string pattern = "*." + std::string(format.suffix);
+        filters.push_back({std::string(format.description) + " (" + pattern + ")", pattern, std::string(format.suffix)});
+    }
+    return filters;
 }
 
 } // namespace hb

@@ -1,7 +1,9 @@
 #pragma once
-// The database file choosers of the File menu.
+// The file choosers of the File menu.
 
 #include "platform/desktop/Desktop.h"
+
+#include <vector>
 
 namespace hb {
 
@@ -11,5 +13,10 @@ FileChooserOptions SaveAsDatabaseFileDialog();
 FileChooserOptions AppendDatabaseFileDialog();
 FileChooserOptions MergeCopyFileDialog();
 FileChooserOptions ImportFileDialog();
+
+// The chooser of File > Export...: one filter for each export format, in the
+// order of ExportFormats().
+FileChooserOptions ExportFileDialog();
+std::vector<FileFilter> ExportFileFilters();
 
 } // namespace hb

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hb {
 
@@ -26,6 +27,19 @@ struct FileChooserOptions {
     bool confirmOverwrite = false; // ask before choosing an existing file
     bool pathMustExist = false;    // the chosen file's folder must exist
     bool fileMustExist = false;    // the chosen file itself must exist
+};
+
+// One of the filters of a chooser that offers several.
+struct FileFilter {
+    std::string name;    // e.g. "CSV Files (*.csv)"
+    std::string pattern; // e.g. "*.csv"
+    std::string suffix;  // appended to a name chosen with this filter and typed without one
+};
+
+// The file chosen and which of the filters it was chosen with.
+struct FilteredFileChoice {
+    std::string path;
+    std::size_t filter = 0;
 };
 
 // What the print dialog offers: one copy, no page range, no selection.
@@ -61,6 +75,9 @@ public:
     // File choosers: the full path chosen, or nothing when the user cancels.
     virtual std::optional<std::string> ChooseOpenFile(const FileChooserOptions& options) = 0;
     virtual std::optional<std::string> ChooseSaveFile(const FileChooserOptions& options) = 0;
+    // A save chooser offering the filters in place of the options' one.
+    virtual std::optional<FilteredFileChoice> ChooseSaveFileFiltered(const FileChooserOptions& options,
+                                                                     const std::vector<FileFilter>& filters) = 0;
 
     // The print dialog: the chosen printer's page device; none when the user
     // cancels, and none marked unreachable when the dialog ended with a

@@ -104,22 +104,55 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const Message& message, QWidget* pa
     return box;
 }
 
-std::unique_ptr<QFileDialog> BuildFileDialog(const FileChooserOptions& options, bool save, QWidget* parent)
+namespace {
+
+QString FilterText(const FileFilter& filter)
+{
+    const QString name = ToDisplayText(filter.name);
+    const QString pattern = ToDisplayText(filter.pattern);
+    // Qt takes the patterns from the parentheses of the filter's name.
+    return name.contains(QLatin1Char('(') + pattern + QLatin1Char(')'))
+               ? name
+               : name + QStringLiteral(" (") + pattern + QLatin1Char(')');
+}
+
+QStringList FilterTexts(const std::vector<FileFilter>& filters)
+{
+    QStringList names;
+    for (const FileFilter& filter : filters)
+        names.append(FilterText(filter));
+    return names;
+}
+
+// The options' own filter, when they name one.
+std::vector<FileFilter> OwnFilter(const FileChooserOptions& options)
+{
+    if (options.filterPattern.empty())
+        return {};
+    return {{options.filterName, options.filterPattern, options.defaultSuffix}};
+}
+
+} // namespace
+
+// The chooser; the suffix for a name typed without one follows the filter chosen.
+std::unique_ptr<QFileDialog> BuildFileDialog(const FileChooserOptions& options, const std::vector<FileFilter>& filters,
+                                             bool save, QWidget* parent)
 {
     auto dialog = std::make_unique<QFileDialog>(parent);
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(options.fileMustExist || !save ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!options.title.empty())
         dialog->setWindowTitle(ToDisplayText(options.title));
-    if (!options.filterPattern.empty()) {
-        const QString name = ToDisplayText(options.filterName);
-        const QString pattern = ToDisplayText(options.filterPattern);
-        // Qt takes the patterns from the parentheses of the filter's name.
-        dialog->setNameFilter(name.contains(QLatin1Char('(') + pattern + QLatin1Char(')'))
-                                  ? name
-                                  : name + QStringLiteral(" (") + pattern + QLatin1Char(')'));
-    }
-    dialog->setDefaultSuffix(ToDisplayText(options.defaultSuffix));
+    const QStringList names = FilterTexts(filters);
+    if (!names.isEmpty())
+        dialog->setNameFilters(names);
+    dialog->setDefaultSuffix(ToDisplayText(filters.empty() ? options.defaultSuffix : filters.front().suffix));
+    QFileDialog* shown = dialog.get();
+    QObject::connect(shown, &QFileDialog::filterSelected, shown, [shown, names, filters](const QString& name) {
+        const qsizetype index = names.indexOf(name);
+        if (index >= 0)
+            shown->setDefaultSuffix(ToDisplayText(filters[static_cast<std::size_t>(index)].suffix));
+    });
     dialog->setDirectory(QDir(LocalPath(options.initialDirectory)).absolutePath());
     if (!options.initialName.empty())
         dialog->selectFile(LocalPath(options.initialName));
@@ -127,6 +160,11 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileChooserOptions& options, 
     dialog->setOption(QFileDialog::ReadOnly, false);
     MakeModalToOwner(*dialog);
     return dialog;
+}
+
+std::unique_ptr<QFileDialog> BuildFileDialog(const FileChooserOptions& options, bool save, QWidget* parent)
+{
+    return BuildFileDialog(options, OwnFilter(options), save, parent);
 }
 
 QtDesktop::QtDesktop() = default;
@@ -195,15 +233,16 @@ void QtDesktop::ProcessPendingEvents()
     QCoreApplication::processEvents();
 }
 
-std::optional<std::string> QtDesktop::ChooseFile(const FileChooserOptions& options, bool save)
+std::optional<FilteredFileChoice> QtDesktop::ChooseFile(const FileChooserOptions& options,
+                                                         const std::vector<FileFilter>& filters, bool save)
 {
     for (;;) {
-        const std::unique_ptr<QFileDialog> dialog = BuildFileDialog(options, save, m_mainWindow);
+        const std::unique_ptr<QFileDialog> dialog = BuildFileDialog(options, filters, save, m_mainWindow);
         if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return std::nullopt;
         QString path = dialog->selectedFiles().constFirst();
-        if (!options.defaultSuffix.empty() && QFileInfo(path).suffix().isEmpty())
-            path += QLatin1Char('.') + ToDisplayText(options.defaultSuffix);
+        if (!dialog->defaultSuffix().isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += QLatin1Char('.') + dialog->defaultSuffix();
         const QFileInfo chosen(path);
         if (options.pathMustExist && !chosen.absoluteDir().exists()) {
             Show({"The folder of " + FromDisplayText(chosen.fileName()) + " does not exist.",
@@ -215,18 +254,28 @@ std::optional<std::string> QtDesktop::ChooseFile(const FileChooserOptions& optio
                   options.title, MessageButtons::Ok, MessageIcon::Exclamation}, m_mainWindow);
             continue;
         }
-        return QFile::encodeName(chosen.absoluteFilePath()).toStdString();
+        const qsizetype filter = FilterTexts(filters).indexOf(dialog->selectedNameFilter());
+        return FilteredFileChoice{QFile::encodeName(chosen.absoluteFilePath()).toStdString(),
+                                  filter < 0 ? 0u : static_cast<std::size_t>(filter)};
     }
 }
 
 std::optional<std::string> QtDesktop::ChooseOpenFile(const FileChooserOptions& options)
 {
-    return ChooseFile(options, false);
+    const std::optional<FilteredFileChoice> choice = ChooseFile(options, OwnFilter(options), false);
+    return choice ? std::optional(choice->path) : std::nullopt;
 }
 
 std::optional<std::string> QtDesktop::ChooseSaveFile(const FileChooserOptions& options)
 {
-    return ChooseFile(options, true);
+    const std::optional<FilteredFileChoice> choice = ChooseFile(options, OwnFilter(options), true);
+    return choice ? std::optional(choice->path) : std::nullopt;
+}
+
+std::optional<FilteredFileChoice> QtDesktop::ChooseSaveFileFiltered(const FileChooserOptions& options,
+                                                                    const std::vector<FileFilter>& filters)
+{
+    return ChooseFile(options, filters, true);
 }
 
 PrinterChoice QtDesktop::ChoosePrinter(const PrintChooserOptions& options)

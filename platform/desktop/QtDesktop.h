@@ -27,6 +27,9 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const Message& message, QWidget* pa
 // A file dialog set up with the chooser's title, filter, default suffix,
 // starting folder and name, and overwrite question.
 std::unique_ptr<QFileDialog> BuildFileDialog(const FileChooserOptions& options, bool save, QWidget* parent);
+// The same offering the filters in place of the options' one.
+std::unique_ptr<QFileDialog> BuildFileDialog(const FileChooserOptions& options, const std::vector<FileFilter>& filters,
+                                             bool save, QWidget* parent);
 
 class QtDesktop : public Desktop {
 public:
@@ -44,6 +47,8 @@ public:
     void ProcessPendingEvents() override;
     std::optional<std::string> ChooseOpenFile(const FileChooserOptions& options) override;
     std::optional<std::string> ChooseSaveFile(const FileChooserOptions& options) override;
+    std::optional<FilteredFileChoice> ChooseSaveFileFiltered(const FileChooserOptions& options,
+                                                             const std::vector<FileFilter>& filters) override;
     PrinterChoice ChoosePrinter(const PrintChooserOptions& options) override;
     bool OpenInViewer(const std::string& path) override;
     void SetClipboardText(const std::string& text) override;
@@ -52,7 +57,8 @@ public:
 
 private:
     MessageAnswer Show(const Message& message, QWidget* owner);
-    std::optional<std::string> ChooseFile(const FileChooserOptions& options, bool save);
+    std::optional<FilteredFileChoice> ChooseFile(const FileChooserOptions& options,
+                                                 const std::vector<FileFilter>& filters, bool save);
     QWidget* WindowOf(const Dialog& dialog) const;
 
     QPointer<QWidget> m_mainWindow;

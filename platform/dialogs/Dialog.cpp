@@ -1,6 +1,6 @@
 #include "platform/dialogs/Dialog.h"
 
-#include "platform/text/TextBytes.h"
+#include "core/TextBytes.h"
 
 #include <stdexcept>
 

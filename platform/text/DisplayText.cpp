@@ -1,35 +1,12 @@
 #include "platform/text/DisplayText.h"
 
-#include "platform/text/TextBytes.h"
-
-#include <array>
+#include "core/Utf8Text.h"
 
 namespace hb {
 
-namespace {
-
-// Windows-1252 at 0x80..0x9F; the five unassigned bytes map to the C1
-// controls of the same value, as the other bytes map to Latin-1.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-} // namespace
-
 QString ToDisplayText(std::string_view bytes)
 {
-    if (IsValidUtf8(bytes))
-        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        text.append(byte >= 0x80 && byte < 0xA0 ? QChar(kHighControls[byte - 0x80u]) : QChar(byte));
-    }
-    return text;
+    return QString::fromStdString(ToUtf8Text(bytes));
 }
 
 std::string FromDisplayText(const QString& text)

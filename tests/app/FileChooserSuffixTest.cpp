@@ -6,6 +6,7 @@
 #include "tests/support/QtTestApplication.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -44,14 +45,23 @@ protected:
         std::filesystem::remove_all(m_folder);
     }
 
-    // Types the name into the chooser once it is up, and presses its OK button.
-    static void TypeWhenShown(const QString& typed)
+    // Types the name into the chooser once it is up, and presses its OK button;
+    // with a filter, picks that filter from the chooser's list first, as a
+    // user does.
+    static void TypeWhenShown(const QString& typed, int filter = -1)
     {
-        QTimer::singleShot(0, [typed] {
+        QTimer::singleShot(0, [typed, filter] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 auto* dialog = qobject_cast<QFileDialog*>(widget);
                 if (!dialog || !dialog->isVisible())
                     continue;
+                if (filter >= 0) {
+                    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                    ASSERT_NE(types, nullptr);
+                    types->setCurrentIndex(filter);
+                    emit types->activated(filter);
+                    emit types->textActivated(types->itemText(filter));
+                }
                 QLineEdit* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 ASSERT_NE(field, nullptr);
                 field->setText(typed);
@@ -107,6 +117,22 @@ INSTANTIATE_TEST_SUITE_P(FileMenu, FileChooserSuffixCases,
                                          SuffixCase{"SaveAs", SaveAsDatabaseFileDialog, true, false},
                                          SuffixCase{"Append", AppendDatabaseFileDialog, true, true}),
                          [](const testing::TestParamInfo<SuffixCase>& param) { return std::string(param.param.command); });
+
+// The export chooser: the filter picked decides the suffix of a name typed
+// without one, and is handed back with the path.
+TEST_F(FileChooserSuffixTest, TheFilterPickedGivesItsSuffixAndIsHandedBack)
+{
+    QtDesktop desktop;
+    const std::vector<FileFilter> filters = ExportFileFilters();
+    for (int filter = 0; filter < static_cast<int>(filters.size()); ++filter) {
+        TypeWhenShown(QStringLiteral("sessions%1").arg(filter), filter);
+        const std::optional<FilteredFileChoice> chosen = desktop.ChooseSaveFileFiltered(ExportFileDialog(), filters);
+        ASSERT_TRUE(chosen.has_value()) << filter;
+        EXPECT_EQ(chosen->filter, static_cast<std::size_t>(filter));
+        EXPECT_EQ(std::filesystem::path(chosen->path),
+                  m_folder / ("sessions" + std::to_string(filter) + "." + filters[static_cast<std::size_t>(filter)].suffix));
+    }
+}
 
 } // namespace
 } // namespace hb

@@ -43,11 +43,11 @@ TEST(ProjectListTest, SelectionIsTheFirstEntryBeginningWithTheSelectedName)
 TEST(ProjectListTest, DatabaseCommandsLeaveTheAlwaysAvailableOnesAlone)
 {
     const auto ids = DatabaseCommandIds();
-    EXPECT_EQ(ids.size(), 15u);
+    EXPECT_EQ(ids.size(), 16u);
     for (const int always :
          {kCmdNew, kCmdOpen, kCmdExit, kCmdReportPeriod, kCmdReminderInterval, kCmdHelpIndex, kCmdAbout})
         EXPECT_EQ(std::count(ids.begin(), ids.end(), always), 0) << always;
-    for (const int grayed : {kCmdIconLabelLength, kCmdAppend, kCmdSortSessions, kCmdMergeCopy, kCmdImport})
+    for (const int grayed : {kCmdIconLabelLength, kCmdAppend, kCmdSortSessions, kCmdMergeCopy, kCmdImport, kCmdExport})
         EXPECT_EQ(std::count(ids.begin(), ids.end(), grayed), 1) << grayed;
 }
 

@@ -119,10 +119,10 @@ TEST(MainMenuTest, CommandsAreUniqueAndGrayedAsBeforeTheFirstUpdate)
         }
     }
     EXPECT_EQ(popups, (std::vector<std::string>{"&File", "&Edit", "&Reports", "&Options", "&Help"}));
-    EXPECT_EQ(commands.size(), 23u);
-    EXPECT_EQ(grayed, (std::set<int>{kCmdSaveAs, kCmdAppend, kCmdMergeCopy, kCmdImport, kCmdAddProject,
-                                     kCmdDeleteProject, kCmdEditProject, kCmdSortSessions, kCmdPurge, kCmdTodaysReport, kCmdDailyReport,
-                                     kCmdAggregateReport, kCmdDetailedReport, kCmdDumpReport}));
+    EXPECT_EQ(commands.size(), 24u);
+    EXPECT_EQ(grayed, (std::set<int>{kCmdSaveAs, kCmdAppend, kCmdMergeCopy, kCmdExport, kCmdImport, kCmdAddProject,
+                                     kCmdDeleteProject, kCmdEditProject, kCmdSortSessions, kCmdPurge, kCmdTodaysReport,
+                                     kCmdDailyReport, kCmdAggregateReport, kCmdDetailedReport, kCmdDumpReport}));
     EXPECT_EQ(MainMenu().back().items.front().text, "&Using Hourbook\tF1");
 }
 

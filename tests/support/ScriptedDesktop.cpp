@@ -135,6 +135,14 @@ std::optional<std::string> ScriptedDesktop::ChooseSaveFile(const FileChooserOpti
     return TakeFront(saveAnswers, std::optional<std::string>());
 }
 
+std::optional<FilteredFileChoice> ScriptedDesktop::ChooseSaveFileFiltered(const FileChooserOptions& options,
+                                                                         const std::vector<FileFilter>& filters)
+{
+    saveOptions.push_back(options);
+    saveFilters.push_back(filters);
+    return TakeFront(filteredSaveAnswers, std::optional<FilteredFileChoice>());
+}
+
 PrinterChoice ScriptedDesktop::ChoosePrinter(const PrintChooserOptions& options)
 {
     printOptions.push_back(options);

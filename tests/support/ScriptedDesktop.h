@@ -70,6 +70,9 @@ public:
     std::vector<FileChooserOptions> saveOptions;
     std::deque<std::optional<std::string>> openAnswers;
     std::deque<std::optional<std::string>> saveAnswers;
+    // Save choosers with several filters: their options go to saveOptions too.
+    std::vector<std::vector<FileFilter>> saveFilters;
+    std::deque<std::optional<FilteredFileChoice>> filteredSaveAnswers;
 
     // Print dialog; without a printer set it is cancelled, and with
     // printerUnreachable it ends with a printer that gives no device.
@@ -93,6 +96,8 @@ public:
     void ProcessPendingEvents() override;
     std::optional<std::string> ChooseOpenFile(const FileChooserOptions& options) override;
     std::optional<std::string> ChooseSaveFile(const FileChooserOptions& options) override;
+    std::optional<FilteredFileChoice> ChooseSaveFileFiltered(const FileChooserOptions& options,
+                                                             const std::vector<FileFilter>& filters) override;
     PrinterChoice ChoosePrinter(const PrintChooserOptions& options) override;
     bool OpenInViewer(const std::string& path) override;
     void SetClipboardText(const std::string& text) override;

@@ -1,6 +1,7 @@
-// Counting and cutting byte strings by characters.
+// Counting and cutting byte strings by characters, and reading them as UTF-8.
 
-#include "platform/text/TextBytes.h"
+#include "core/TextBytes.h"
+#include "core/Utf8Text.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,30 @@ TEST(LimitToCharactersTest, Keeps255CharactersOfALongerUtf8Text)
     EXPECT_EQ(cut.size(), 510u);
     EXPECT_TRUE(IsValidUtf8(cut));
 }
+
+struct Utf8TextCase {
+    const char* name;
+    std::string bytes;
+    std::string utf8;
+};
+
+void PrintTo(const Utf8TextCase& c, std::ostream* os) { *os << c.name; }
+
+class Utf8TextTest : public testing::TestWithParam<Utf8TextCase> {};
+
+TEST_P(Utf8TextTest, ReadsOtherBytesAsWindows1252)
+{
+    const std::string utf8 = ToUtf8Text(GetParam().bytes);
+    EXPECT_EQ(utf8, GetParam().utf8) << GetParam().name;
+    EXPECT_TRUE(IsValidUtf8(utf8)) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Utf8TextTest, testing::Values(
+    Utf8TextCase{"utf-8 unchanged", "caf\xC3\xA9 \xF0\x9F\x95\x90", "caf\xC3\xA9 \xF0\x9F\x95\x90"},
+    Utf8TextCase{"latin-1 letter", "caf\xE9", "caf\xC3\xA9"},
+    Utf8TextCase{"euro and quotes", "\x80 \x93x\x94", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"},
+    Utf8TextCase{"unassigned byte is its C1 control", "\x81\xE9", "\xC2\x81\xC3\xA9"},
+    Utf8TextCase{"y diaeresis and a truncated sequence", "\xFF\xE2\x82", "\xC3\xBF\xC3\xA2\xE2\x80\x9A"}));
 
 } // namespace
 } // namespace hb

@@ -1,4 +1,4 @@
-#include "platform/text/TextBytes.h"
+#include "core/TextBytes.h"
 
 namespace hb {
 
