@@ -9,7 +9,7 @@
 #include "ImportReaders.h"
 #include "ImportTime.h"
 
-#include "platform/text/TextBytes.h"
+#include "TextBytes.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "JsonValue.h"
 
-#include "platform/text/TextBytes.h"
+#include "TextBytes.h"
 
 #include <charconv>
 #include <cstdint>
