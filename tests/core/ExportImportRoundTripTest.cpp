@@ -1,0 +1,95 @@
+// Sessions exported to each of the program's formats that it also reads come
+// back the same when the file is imported into an empty database.
+
+#include "core/DatabaseMerge.h"
+#include "core/ExportFormat.h"
+#include "core/ExportSelection.h"
+#include "core/ImportFormat.h"
+#include "core/ImportPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace hb {
+namespace {
+
+using SessionFacts = std::tuple<std::string, std::int32_t, std::int32_t, std::string>;
+
+std::vector<SessionFacts> FactsOf(const CDatabase& database)
+{
+    std::vector<SessionFacts> facts;
+    for (const auto& project : database.m_projects)
+        for (const auto& session : project->m_sessions)
+            facts.emplace_back(project->m_name, session->m_timeIn.Count(), session->m_timeOut.Count(),
+                               std::string(session->m_description));
+    std::sort(facts.begin(), facts.end());
+    return facts;
+}
+
+CDatabase Logged()
+{
+    CDatabase database("Work");
+    const struct {
+        const char* project;
+        std::int32_t in;
+        std::int32_t hours;
+        const char* description;
+    } sessions[] = {
+        {"Alpha", 1'796'112'000, 8, "plain"},
+        {"Alpha", 1'796'198'400, 2, "commas, \"quotes\" and\na new line"},
+        {"Beta, Inc.", 1'796'284'800, 1, ""},
+        {"Beta, Inc.", 1'811'836'800, 3, "after the clocks changed"},
+    };
+    for (const auto& s : sessions) {
+        CProject* project = database.FindProject(s.project);
+        if (!project) {
+            database.m_projects.push_back(std::make_unique<CProject>(s.project));
+            project = database.m_projects.back().get();
+        }
+        auto session = std::make_unique<CSession>(s.description);
+        session->m_timeIn = Timestamp(s.in);
+        session->m_timeOut = Timestamp(s.in + s.hours * 3600);
+        project->AddSessionAtFront(std::move(session));
+    }
+    return database;
+}
+
+struct RoundTrip {
+    const char* name;
+    ExportFormat written;
+    ImportFormat read;
+};
+
+class ExportImportRoundTripTest : public testing::TestWithParam<RoundTrip> {};
+
+TEST_P(ExportImportRoundTripTest, ImportedSessionsAreTheExportedOnes)
+{
+    const CDatabase logged = Logged();
+    const std::string bytes = WriteExport(GetParam().written, SelectExportedSessions(logged, {}), Timestamp(1'800'000'000));
+    ImportReading reading = ReadImport(bytes, GetParam().read);
+    ASSERT_FALSE(reading.Refused()) << reading.error;
+    EXPECT_EQ(DetectImportFormat(bytes), GetParam().read);
+    ImportedDatabase imported = ToImportedDatabase(std::move(reading));
+    ASSERT_TRUE(imported.database) << imported.error;
+    EXPECT_TRUE(imported.skipped.empty());
+
+    CDatabase empty("Imported");
+    ImportPlan plan = PlanImport(empty, imported);
+    ASSERT_FALSE(plan.merge.HasConflicts());
+    ASSERT_EQ(ApplyMerge(empty, plan.merge), MergeOutcome::Merged);
+    EXPECT_EQ(FactsOf(empty), FactsOf(logged));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExportImportRoundTripTest,
+                         testing::Values(RoundTrip{"Csv", ExportFormat::Csv, ImportFormat::Csv},
+                                         RoundTrip{"Json", ExportFormat::Json, ImportFormat::HourbookJson},
+                                         RoundTrip{"Timew", ExportFormat::Timew, ImportFormat::Timew}),
+                         [](const testing::TestParamInfo<RoundTrip>& trip) { return std::string(trip.param.name); });
+
+} // namespace
+} // namespace hb
