@@ -19,40 +19,29 @@ bool IsUtc(std::string_view text)
 
 ImportReading ReadHourbookJson(std::string_view bytes)
 {
-    ImportJsonArray file = ReadImportJsonArray(bytes, kFormat);
-    if (!file.error.empty())
-        return ImportReading::Refuse(file.error);
-    ImportReading reading;
-    reading.sessions.reserve(file.array.items.size());
-    for (std::size_t i = 0; i < file.array.items.size(); ++i) {
-        const JsonValue& record = file.array.items[i];
-        const std::string where = RecordWhere(record, i);
-        const auto refuse = [&](const std::string& why) {
-            return ImportReading::Refuse("not " + std::string(kFormat) + ": " + where + " " + why);
-        };
+    return ReadJsonRecords(bytes, kFormat, [](const JsonValue& record, const std::string& where) {
         if (!record.Is(JsonValue::Kind::Object))
-            return refuse("is not a session object");
+            return JsonRecord::Refuse("is not a session object");
         const JsonValue* project = record.Member("project");
         if (!project || !project->Is(JsonValue::Kind::String))
-            return refuse("has no \"project\" text");
+            return JsonRecord::Refuse("has no \"project\" text");
         std::string startText;
         std::string endText;
         if (!OptionalText(record, "start", startText) || !IsUtc(startText))
-            return refuse("has no \"start\" as 2026-12-12T09:00:00Z");
+            return JsonRecord::Refuse("has no \"start\" as 2026-12-12T09:00:00Z");
         if (!OptionalText(record, "end", endText) || (!endText.empty() && !IsUtc(endText)))
-            return refuse("has an \"end\" that is not a time as 2026-12-12T09:00:00Z");
+            return JsonRecord::Refuse("has an \"end\" that is not a time as 2026-12-12T09:00:00Z");
         const std::optional<std::int64_t> start = ParseIsoTime(startText);
         const std::optional<std::int64_t> end = endText.empty() ? std::nullopt : ParseIsoTime(endText);
         if (!start)
-            return refuse("has a \"start\" that is not a date and time: " + startText);
+            return JsonRecord::Refuse("has a \"start\" that is not a date and time: " + startText);
         if (!endText.empty() && !end)
-            return refuse("has an \"end\" that is not a date and time: " + endText);
+            return JsonRecord::Refuse("has an \"end\" that is not a date and time: " + endText);
         ImportedSession session{project->text, *start, end, {}, where};
         if (!OptionalText(record, "description", session.description))
-            return refuse("has a \"description\" that is not text");
-        reading.sessions.push_back(std::move(session));
-    }
-    return reading;
+            return JsonRecord::Refuse("has a \"description\" that is not text");
+        return JsonRecord{std::move(session), {}, {}};
+    });
 }
 
 } // namespace hb

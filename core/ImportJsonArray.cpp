@@ -2,19 +2,30 @@
 
 namespace hb {
 
-ImportJsonArray ReadImportJsonArray(std::string_view bytes, std::string_view formatName)
+ImportReading ReadJsonRecords(std::string_view bytes, std::string_view formatName,
+                              const std::function<JsonRecord(const JsonValue& record, const std::string& where)>&
+                                  readRecord)
 {
-    JsonParse parse = ParseJson(bytes);
+    const std::string notThe = "not " + std::string(formatName) + ": ";
+    const JsonParse parse = ParseJson(bytes);
     if (!parse.error.empty())
-        return {{}, "not " + std::string(formatName) + ": " + parse.error};
+        return ImportReading::Refuse(notThe + parse.error);
     if (!parse.value.Is(JsonValue::Kind::Array))
-        return {{}, "not " + std::string(formatName) + ": the file is not a JSON array of records"};
-    return {std::move(parse.value), {}};
-}
-
-std::string RecordWhere(const JsonValue& record, std::size_t index)
-{
-    return "record " + std::to_string(index + 1) + " (line " + std::to_string(record.line) + ")";
+        return ImportReading::Refuse(notThe + "the file is not a JSON array of records");
+    ImportReading reading;
+    reading.sessions.reserve(parse.value.items.size());
+    for (std::size_t i = 0; i < parse.value.items.size(); ++i) {
+        const JsonValue& record = parse.value.items[i];
+        const std::string where = "record " + std::to_string(i + 1) + " (line " + std::to_string(record.line) + ")";
+        JsonRecord read = readRecord(record, where);
+        if (!read.refusal.empty())
+            return ImportReading::Refuse(notThe + where + " " + read.refusal);
+        if (read.session)
+            reading.sessions.push_back(std::move(*read.session));
+        else
+            reading.skipped.push_back(where + ": left out, " + read.leftOut);
+    }
+    return reading;
 }
 
 bool OptionalText(const JsonValue& record, std::string_view name, std::string& text)

@@ -5,21 +5,30 @@
 #include "ImportReading.h"
 #include "JsonValue.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace hb {
 
-struct ImportJsonArray {
-    JsonValue array;
-    std::string error; // the file is not a JSON array
+// What a reader makes of one record: its session, the reason it is left
+// out (the file goes on), or the reason the whole file is refused.
+struct JsonRecord {
+    std::optional<ImportedSession> session;
+    std::string leftOut;
+    std::string refusal;
+
+    static JsonRecord Refuse(std::string why) { return {std::nullopt, {}, std::move(why)}; }
+    static JsonRecord LeaveOut(std::string why) { return {std::nullopt, std::move(why), {}}; }
 };
 
-// The file as a JSON array; formatName says what the file should have been.
-ImportJsonArray ReadImportJsonArray(std::string_view bytes, std::string_view formatName);
-
-// "record 3 (line 12)" of the record at index 2.
-std::string RecordWhere(const JsonValue& record, std::size_t index);
+// Reads the file's JSON array record by record with readRecord, which is
+// given where the record stands ("record 3 (line 12)"). A refusal refuses
+// the file, naming the format the file should have been and the record.
+ImportReading ReadJsonRecords(std::string_view bytes, std::string_view formatName,
+                              const std::function<JsonRecord(const JsonValue& record, const std::string& where)>&
+                                  readRecord);
 
 // The text of a string member, "" when absent or null; false when it is
 // there as something else.

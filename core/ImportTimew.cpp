@@ -27,41 +27,28 @@ bool TimeMember(const JsonValue& record, std::string_view name, std::optional<st
 
 ImportReading ReadTimewExport(std::string_view bytes)
 {
-    ImportJsonArray file = ReadImportJsonArray(bytes, kFormat);
-    if (!file.error.empty())
-        return ImportReading::Refuse(file.error);
-    ImportReading reading;
-    reading.sessions.reserve(file.array.items.size());
-    for (std::size_t i = 0; i < file.array.items.size(); ++i) {
-        const JsonValue& record = file.array.items[i];
-        const std::string where = RecordWhere(record, i);
-        const auto refuse = [&](const std::string& why) {
-            return ImportReading::Refuse("not " + std::string(kFormat) + ": " + where + " " + why);
-        };
+    return ReadJsonRecords(bytes, kFormat, [](const JsonValue& record, const std::string& where) {
         if (!record.Is(JsonValue::Kind::Object))
-            return refuse("is not an interval object");
+            return JsonRecord::Refuse("is not an interval object");
         std::optional<std::int64_t> start;
         std::optional<std::int64_t> end;
         if (!TimeMember(record, "start", start) || !start)
-            return refuse("has no \"start\" as 20261212T090000Z");
+            return JsonRecord::Refuse("has no \"start\" as 20261212T090000Z");
         if (!TimeMember(record, "end", end))
-            return refuse("has an \"end\" that is not a time as 20261212T090000Z");
+            return JsonRecord::Refuse("has an \"end\" that is not a time as 20261212T090000Z");
         ImportedSession session{{}, *start, end, {}, where};
         if (!OptionalText(record, "annotation", session.description))
-            return refuse("has an \"annotation\" that is not text");
+            return JsonRecord::Refuse("has an \"annotation\" that is not text");
         const JsonValue* tags = record.Member("tags");
         if (tags && !tags->Is(JsonValue::Kind::Array))
-            return refuse("has \"tags\" that are not a list");
-        if (!tags || tags->items.empty()) {
-            reading.skipped.push_back(where + ": left out, no tag to name its project");
-            continue;
-        }
+            return JsonRecord::Refuse("has \"tags\" that are not a list");
+        if (!tags || tags->items.empty())
+            return JsonRecord::LeaveOut("no tag to name its project");
         if (!tags->items[0].Is(JsonValue::Kind::String))
-            return refuse("has a tag that is not text");
+            return JsonRecord::Refuse("has a tag that is not text");
         session.project = tags->items[0].text;
-        reading.sessions.push_back(std::move(session));
-    }
-    return reading;
+        return JsonRecord{std::move(session), {}, {}};
+    });
 }
 
 } // namespace hb

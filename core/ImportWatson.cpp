@@ -36,33 +36,22 @@ bool TagsText(const JsonValue& tags, std::string& text)
 
 ImportReading ReadWatsonFrames(std::string_view bytes)
 {
-    ImportJsonArray file = ReadImportJsonArray(bytes, kFormat);
-    if (!file.error.empty())
-        return ImportReading::Refuse(file.error);
-    ImportReading reading;
-    reading.sessions.reserve(file.array.items.size());
-    for (std::size_t i = 0; i < file.array.items.size(); ++i) {
-        const JsonValue& frame = file.array.items[i];
-        const std::string where = RecordWhere(frame, i);
-        const auto refuse = [&](const std::string& why) {
-            return ImportReading::Refuse("not " + std::string(kFormat) + ": " + where + " " + why);
-        };
+    return ReadJsonRecords(bytes, kFormat, [](const JsonValue& frame, const std::string& where) {
         if (!frame.Is(JsonValue::Kind::Array) || frame.items.size() < 3)
-            return refuse("is not a frame [start, stop, project, ...]");
+            return JsonRecord::Refuse("is not a frame [start, stop, project, ...]");
         ImportedSession session;
         session.where = where;
         std::int64_t stop = 0;
         if (!WholeSeconds(frame.items[0], session.start) || !WholeSeconds(frame.items[1], stop))
-            return refuse("has a start or stop that is not a number of seconds");
+            return JsonRecord::Refuse("has a start or stop that is not a number of seconds");
         session.end = stop;
         if (!frame.items[2].Is(JsonValue::Kind::String))
-            return refuse("has a project that is not text");
+            return JsonRecord::Refuse("has a project that is not text");
         session.project = frame.items[2].text;
         if (frame.items.size() > 4 && !TagsText(frame.items[4], session.description))
-            return refuse("has tags that are not a list of texts");
-        reading.sessions.push_back(std::move(session));
-    }
-    return reading;
+            return JsonRecord::Refuse("has tags that are not a list of texts");
+        return JsonRecord{std::move(session), {}, {}};
+    });
 }
 
 } // namespace hb
