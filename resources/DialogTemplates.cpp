@@ -258,6 +258,15 @@ std::vector<DialogTemplate> BuildTemplates()
         Button(kIdCancel, "&Cancel", 165, 126, 48, 14),
     }));
 
+    all.push_back(Modal("EXPORTSESSIONS", "Export Sessions", 6, 18, 244, 92, {
+        Check(kIdExportPeriodOnly, "Only the sessions of the &reporting period", 8, 8, 228, 10),
+        Label(kIdExportPeriod, "", 20, 20, 216, 8),
+        Check(kIdExportProjectOnly, "Only the sessions of the &selected project", 8, 36, 228, 10),
+        Label(kIdExportProject, "", 20, 48, 216, 8),
+        DefaultButton(kIdOk, "&Export...", 62, 70, 48, 14),
+        Button(kIdCancel, "&Cancel", 134, 70, 48, 14),
+    }));
+
     return all;
 }
 

@@ -160,5 +160,10 @@ inline constexpr int kIdMergeConflicts = 301;
 inline constexpr int kIdMergeKeepMine = 302;
 inline constexpr int kIdMergeKeepTheirs = 303;
 inline constexpr int kIdMergeKeepBoth = 304;
+// EXPORTSESSIONS (Export is OK, id 1)
+inline constexpr int kIdExportPeriodOnly = 310;
+inline constexpr int kIdExportPeriod = 311;
+inline constexpr int kIdExportProjectOnly = 312;
+inline constexpr int kIdExportProject = 313;
 
 } // namespace hb

@@ -1,5 +1,5 @@
-// File > Export... in the window: the chooser's filter decides the format,
-// and the file holds every session of the open database.
+// File > Export... in the window: the first dialog picks the sessions (every
+// one when nothing is checked), the chooser's filter decides the format.
 
 #include "FileCommandsFixture.h"
 
@@ -27,6 +27,28 @@ protected:
 
     std::string ExportPath(std::string_view suffix) const { return DatabasePath("sessions." + std::string(suffix)); }
 
+    // The sessions dialog answered with the boxes checked as given.
+    void PickSessions(bool periodOnly, bool projectOnly)
+    {
+        desktop.dialogScripts.push_back([periodOnly, projectOnly](Dialog& dialog) {
+            if (periodOnly)
+                dialog.Press(kIdExportPeriodOnly);
+            if (projectOnly)
+                dialog.Press(kIdExportProjectOnly);
+            dialog.Press(kIdOk);
+        });
+    }
+
+    // The CSV export of the scope, written through the chooser's first filter.
+    std::string ExportCsv(bool periodOnly, bool projectOnly)
+    {
+        const std::string file = ExportPath("csv");
+        PickSessions(periodOnly, projectOnly);
+        desktop.filteredSaveAnswers.push_back(FilteredFileChoice{file, 0});
+        Choose(kCmdExport);
+        return FileBytes(file);
+    }
+
     std::string path;
 };
 
@@ -37,10 +59,13 @@ TEST_P(ExportFormatWindowTest, TheFilterChosenIsTheFormatWritten)
     StartWithSessions();
     const ExportFormatInfo& format = ExportFormats()[GetParam()];
     const std::string file = ExportPath(format.name);
+    PickSessions(false, false);
     desktop.filteredSaveAnswers.push_back(FilteredFileChoice{file, GetParam()});
 
     Choose(kCmdExport);
 
+    ASSERT_EQ(desktop.dialogs.size(), 1u);
+    EXPECT_EQ(desktop.dialogs[0].templateName, "EXPORTSESSIONS");
     ASSERT_EQ(desktop.saveFilters.size(), 1u);
     EXPECT_EQ(desktop.saveFilters[0][GetParam()].suffix, format.suffix);
     EXPECT_EQ(desktop.saveOptions.back().title, "Export Sessions");
@@ -71,10 +96,68 @@ TEST_F(ExportWindowTest, TheChooserOffersEveryFormatWithItsSuffix)
 TEST_F(ExportWindowTest, CancelWritesNothing)
 {
     StartWithSessions();
+    PickSessions(false, false);
     Choose(kCmdExport);
     EXPECT_EQ(desktop.saveFilters.size(), 1u);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     EXPECT_FALSE(std::filesystem::exists(ExportPath("csv")));
+}
+
+TEST_F(ExportWindowTest, CancelInTheSessionsDialogAsksForNoFile)
+{
+    StartWithSessions();
+    Choose(kCmdExport);
+    EXPECT_EQ(desktop.dialogs.size(), 1u);
+    EXPECT_TRUE(desktop.saveFilters.empty());
+}
+
+// Alpha's open session began an hour ago, Caf\xE9's ended 90 minutes ago:
+// a reporting period of the last 80 minutes holds only Alpha's.
+TEST_F(ExportWindowTest, TheCheckedBoxesNarrowTheSessions)
+{
+    StartWithSessions();
+    CDatabase& db = *Window().OpenDatabase();
+    db.m_periodStart = Now() - 4800;
+    db.m_periodEnd = Now() + 60;
+    struct Case {
+        bool periodOnly;
+        bool projectOnly;
+        ExportScope scope;
+    };
+    const std::vector<Case> cases = {
+        {false, false, {}},
+        {true, false, {db.m_periodStart, db.m_periodEnd, std::nullopt}},
+        {false, true, {DefaultPeriodStart(), DefaultPeriodEnd(), "Alpha"}},
+        {true, true, {db.m_periodStart, db.m_periodEnd, "Alpha"}},
+    };
+    for (const Case& c : cases) {
+        const std::string expected = WriteExport(ExportFormat::Csv, SelectExportedSessions(db, c.scope), Now());
+        EXPECT_EQ(ExportCsv(c.periodOnly, c.projectOnly), expected) << c.periodOnly << c.projectOnly;
+    }
+    EXPECT_EQ(ExportCsv(true, false).find("Caf"), std::string::npos);
+    EXPECT_NE(ExportCsv(false, false).find("Caf"), std::string::npos);
+}
+
+TEST_F(ExportWindowTest, WithoutASelectedProjectItsBoxIsGrayedAndEverythingGoes)
+{
+    StartWithSessions();
+    CDatabase& db = *Window().OpenDatabase();
+    db.m_nSelected = -1;
+    db.m_pSelected = nullptr;
+    bool projectBoxEnabled = true;
+    std::string projectShown;
+    desktop.dialogScripts.push_back([&](Dialog& dialog) {
+        projectBoxEnabled = dialog.IsItemEnabled(kIdExportProjectOnly);
+        projectShown = dialog.ItemText(kIdExportProject);
+        dialog.Press(kIdExportProjectOnly);
+        dialog.Press(kIdOk);
+    });
+    const std::string file = ExportPath("csv");
+    desktop.filteredSaveAnswers.push_back(FilteredFileChoice{file, 0});
+    Choose(kCmdExport);
+    EXPECT_FALSE(projectBoxEnabled);
+    EXPECT_EQ(projectShown, "(no project is selected)");
+    EXPECT_EQ(FileBytes(file), WriteExport(ExportFormat::Csv, SelectExportedSessions(db, {}), Now()));
 }
 
 TEST_F(ExportWindowTest, GrayedWithoutADatabase)
@@ -89,6 +172,7 @@ TEST_F(ExportWindowTest, NeverOverTheDatabase)
 {
     StartWithSessions();
     const std::string before = FileBytes(path);
+    PickSessions(false, false);
     desktop.filteredSaveAnswers.push_back(FilteredFileChoice{path, 0});
     Choose(kCmdExport);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The export cannot replace the open database " + path + "."});
@@ -100,6 +184,7 @@ TEST_F(ExportWindowTest, AFileThatCannotBeWrittenIsSaid)
     StartWithSessions();
     const std::string folder = DatabasePath("folder");
     std::filesystem::create_directory(folder);
+    PickSessions(false, false);
     desktop.filteredSaveAnswers.push_back(FilteredFileChoice{folder, 0});
     Choose(kCmdExport);
     ASSERT_EQ(desktop.messages.size(), 1u);

@@ -68,6 +68,8 @@ TEST(DialogTemplatesTest, EveryDialogHasTheControlsItsCodeUses)
         {"AWAYRETURN", {kIdReturnProject, kIdReturnSpan, kIdReturnPunchOut, kIdReturnPunchOutAndIn, kIdCancel}},
         {"MERGECONFLICTS", {kIdMergeIntro, kIdMergeConflicts, kIdMergeKeepMine, kIdMergeKeepTheirs, kIdMergeKeepBoth,
                             kIdOk, kIdCancel}},
+        {"EXPORTSESSIONS", {kIdExportPeriodOnly, kIdExportPeriod, kIdExportProjectOnly, kIdExportProject, kIdOk,
+                            kIdCancel}},
     };
     for (const TemplateIds& entry : expected) {
         const DialogTemplate* dialog = FindDialogTemplate(entry.name);
