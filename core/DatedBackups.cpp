@@ -64,7 +64,10 @@ std::vector<std::string> CopyDates(const std::string& folder, const std::string&
 {
     std::vector<std::string> dates;
     const std::string prefix = stem + "-";
-    const std::string suffix = "-" + key.substr(0, kKeyLength) + kSuffix;
+    // Built by appending: GCC 12 warns of a restrict overlap, wrongly, for
+    // "-" + a substring in a release build.
+    std::string suffix = "-";
+    suffix.append(key, 0, kKeyLength).append(kSuffix);
     for (const std::string& name : NamesInFolder(folder, prefix))
         if (name.size() == prefix.size() + kDateLength + suffix.size() && name.ends_with(suffix) &&
             IsDate(std::string_view(name).substr(prefix.size(), kDateLength)))
