@@ -10,14 +10,15 @@
 #include "CliOptions.h"
 #include "TrackerRoute.h"
 
-#include "core/ImportFormat.h"
 #include "core/ImportPlan.h"
 #include "core/MergeText.h"
+#include "imports/ImportSource.h"
 
 #include <chrono>
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <utility>
 #include <variant>
 
 namespace hb::cli {
@@ -64,12 +65,12 @@ std::variant<ImportRequest, int> ReadRequest(Args args, CliIo& io)
 // The file read into a database of its sessions, or the exit code after saying why not.
 std::variant<ImportedDatabase, int> ReadSessions(const ImportRequest& request, CliIo& io)
 {
-    const ImportFile file = ReadImportFile(request.file);
-    if (!file.error.empty()) {
-        io.err << "hourbook-cli: " << file.error << "\n";
+    ImportSource source = ReadImportSource(request.file, request.format);
+    if (!source.error.empty()) {
+        io.err << "hourbook-cli: " << source.error << "\n";
         return kExitUnreadable;
     }
-    ImportedDatabase imported = ToImportedDatabase(ReadImport(file.bytes, request.format));
+    ImportedDatabase imported = ToImportedDatabase(std::move(source.reading));
     if (imported.tooManyItems)
         return Refused(io, request.file + ": " + imported.error + "; nothing changed");
     if (!imported.database) {

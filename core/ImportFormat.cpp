@@ -16,13 +16,16 @@ struct FormatName {
     std::string_view name;
 };
 
-constexpr std::array<FormatName, 5> kNames = {{
+constexpr std::array<FormatName, 6> kNames = {{
     {ImportFormat::Auto, "auto"},
     {ImportFormat::HourbookJson, "hourbook-json"},
     {ImportFormat::Csv, "csv"},
     {ImportFormat::Timew, "timew"},
     {ImportFormat::Watson, "watson"},
+    {ImportFormat::Hamster, "hamster"},
 }};
+
+constexpr std::string_view kSqliteHeader{"SQLite format 3\0", 16};
 
 std::string_view SkipSpace(std::string_view text)
 {
@@ -50,6 +53,18 @@ std::optional<ImportFormat> JsonFormat(std::string_view text)
     return std::nullopt;
 }
 
+// The file opened for reading and its status, or why it cannot be read:
+// missing, unreadable, a folder.
+std::string OpenFault(const std::string& path, std::ifstream& in, struct stat& status)
+{
+    in.open(path, std::ios::binary);
+    if (!in || ::stat(path.c_str(), &status) != 0)
+        return "cannot read " + path + ": " + std::strerror(errno);
+    if (S_ISDIR(status.st_mode))
+        return "cannot read " + path + ": it is a folder";
+    return {};
+}
+
 } // namespace
 
 std::optional<ImportFormat> ImportFormatNamed(std::string_view name)
@@ -62,11 +77,25 @@ std::optional<ImportFormat> ImportFormatNamed(std::string_view name)
 
 std::string_view ImportFormatNames()
 {
-    return "auto|hourbook-json|csv|timew|watson";
+    return "auto|hourbook-json|csv|timew|watson|hamster";
+}
+
+bool IsSqliteDatabase(std::string_view bytes)
+{
+    return bytes.substr(0, kSqliteHeader.size()) == kSqliteHeader;
+}
+
+bool IsSqliteDatabaseFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string header(kSqliteHeader.size(), '\0');
+    return in.read(header.data(), std::streamsize(header.size())) && IsSqliteDatabase(header);
 }
 
 std::optional<ImportFormat> DetectImportFormat(std::string_view bytes)
 {
+    if (IsSqliteDatabase(bytes))
+        return ImportFormat::Hamster;
     const std::string_view text = SkipSpace(bytes);
     if (text.empty())
         return std::nullopt;
@@ -80,14 +109,15 @@ std::optional<ImportFormat> DetectImportFormat(std::string_view bytes)
 
 ImportReading ReadImport(std::string_view bytes, ImportFormat format)
 {
+    if (format == ImportFormat::Hamster || (format == ImportFormat::Auto && IsSqliteDatabase(bytes)))
+        return ImportReading::Refuse("a Hamster database, which an import reads from its file rather than its bytes");
     if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
         return ImportReading::Refuse("not a text file: a NUL byte at offset " + std::to_string(nul));
     if (format == ImportFormat::Auto) {
         const std::optional<ImportFormat> detected = DetectImportFormat(bytes);
         if (!detected)
-            return ImportReading::Refuse(
-                "not a format Hourbook imports (a timew export, a frames file, Hourbook JSON or session CSV); "
-                "name one with --format");
+            return ImportReading::Refuse("not a format Hourbook imports (a timew export, a frames file, Hourbook "
+                                         "JSON, session CSV or a Hamster database); name one with --format");
         format = *detected;
     }
     switch (format) {
@@ -99,25 +129,28 @@ ImportReading ReadImport(std::string_view bytes, ImportFormat format)
         return ReadTimewExport(bytes);
     case ImportFormat::Watson:
         return ReadWatsonFrames(bytes);
+    case ImportFormat::Hamster:
     case ImportFormat::Auto:
         break;
     }
     return ImportReading::Refuse("no format to read the file with");
 }
 
+std::string ImportFileFault(const std::string& path)
+{
+    std::ifstream in;
+    struct stat status {};
+    return OpenFault(path, in, status);
+}
+
 ImportFile ReadImportFile(const std::string& path)
 {
     ImportFile file;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in;
     struct stat status {};
-    if (!in || ::stat(path.c_str(), &status) != 0) {
-        file.error = "cannot read " + path + ": " + std::strerror(errno);
+    file.error = OpenFault(path, in, status);
+    if (!file.error.empty())
         return file;
-    }
-    if (S_ISDIR(status.st_mode)) {
-        file.error = "cannot read " + path + ": it is a folder";
-        return file;
-    }
     if (static_cast<std::size_t>(status.st_size) > kMaxImportBytes) {
         file.error = path + " is " + std::to_string(status.st_size / (1024 * 1024)) +
                      " MB; an import reads files of up to 32 MB";

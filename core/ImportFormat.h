@@ -10,21 +10,30 @@
 
 namespace hb {
 
-enum class ImportFormat { Auto, HourbookJson, Csv, Timew, Watson };
+enum class ImportFormat { Auto, HourbookJson, Csv, Timew, Watson, Hamster };
 
-// "auto", "hourbook-json", "csv", "timew", "watson"; nothing for another name.
+// "auto", "hourbook-json", "csv", "timew", "watson", "hamster"; nothing for
+// another name.
 std::optional<ImportFormat> ImportFormatNamed(std::string_view name);
 // The names ImportFormatNamed takes, separated by "|".
 std::string_view ImportFormatNames();
 
-// The format of the bytes by their first record: a JSON array of arrays is
-// a frames file, of objects with "tags" or timew's times a timew export, of
-// objects with "project" the program's own JSON; a first line with a
-// comma is CSV. Nothing when the bytes look like none of them.
+// Whether the bytes begin as an SQLite database file does, with the 16
+// bytes "SQLite format 3" and a NUL: the form of a Hamster database.
+bool IsSqliteDatabase(std::string_view bytes);
+// Whether the file at the path begins so; false when it cannot be read.
+bool IsSqliteDatabaseFile(const std::string& path);
+
+// The format of the bytes by their first record: an SQLite database is a
+// Hamster database; a JSON array of arrays is a frames file, of objects with
+// "tags" or timew's times a timew export, of objects with "project" the
+// program's own JSON; a first line with a comma is CSV. Nothing when the
+// bytes look like none of them.
 std::optional<ImportFormat> DetectImportFormat(std::string_view bytes);
 
 // The bytes read by the reader of the format (detected for Auto). Refused:
-// a file with a NUL byte (not a text file), one that is no format's.
+// a file with a NUL byte (not a text file), one that is no format's, and a
+// Hamster database, which is read from its file through SQLite instead.
 ImportReading ReadImport(std::string_view bytes, ImportFormat format);
 
 struct ImportFile {
@@ -33,5 +42,7 @@ struct ImportFile {
 };
 // The file's bytes, refused above kMaxImportBytes before any is read.
 ImportFile ReadImportFile(const std::string& path);
+// Why the file cannot be read (missing, unreadable, a folder), or "".
+std::string ImportFileFault(const std::string& path);
 
 } // namespace hb

@@ -6,7 +6,11 @@
 
 #include "ImportReading.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace hb {
 
@@ -27,5 +31,22 @@ ImportReading ReadWatsonFrames(std::string_view bytes);
 // or the columns online trackers write: a start date and time, an end date
 // and time or a duration, the project and the description.
 ImportReading ReadSessionsCsv(std::string_view bytes);
+
+// One row of a Hamster database's facts, with the names of its activity and
+// category, as the database stores them.
+struct HamsterFact {
+    std::int64_t id = 0;
+    std::string start;              // local time, "2026-12-12 09:00:00"
+    std::optional<std::string> end; // none: still running
+    std::string activity;
+    std::string category;           // empty: the fact is unsorted
+    std::string description;
+};
+
+// The facts of a Hamster database (read from its file outside the core):
+// each fact's project is "activity@category", or the activity alone when
+// the fact has no category. A fact whose times or text cannot be read is
+// left out with the reason, so one damaged row does not hold back the rest.
+ImportReading ReadHamsterFacts(const std::vector<HamsterFact>& facts);
 
 } // namespace hb

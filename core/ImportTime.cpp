@@ -1,6 +1,8 @@
 #include "ImportTime.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <limits>
 
 namespace hb {
@@ -29,6 +31,41 @@ bool ValidFields(int year, int month, int day, int hour, int minute, int second)
     return day >= 1 && day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
+struct DateTimeFields {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    std::size_t end = 0; // where the text after the time begins
+};
+
+// "2026-12-12T09:00:00" or "2026-12-12 09:00", the seconds optional, at the
+// start of the text; nothing when the fields are not a calendar time.
+std::optional<DateTimeFields> ReadDateTimeFields(std::string_view text)
+{
+    const auto year = Digits(text, 0, 4);
+    const auto month = Digits(text, 5, 2);
+    const auto day = Digits(text, 8, 2);
+    const auto hour = Digits(text, 11, 2);
+    const auto minute = Digits(text, 14, 2);
+    if (!year || !month || !day || !hour || !minute || text[4] != '-' || text[7] != '-' ||
+        (text[10] != 'T' && text[10] != ' ') || text[13] != ':')
+        return std::nullopt;
+    DateTimeFields fields{*year, *month, *day, *hour, *minute, 0, 16};
+    if (fields.end < text.size() && text[fields.end] == ':') {
+        const auto seconds = Digits(text, fields.end + 1, 2);
+        if (!seconds)
+            return std::nullopt;
+        fields.second = *seconds;
+        fields.end += 3;
+    }
+    if (!ValidFields(fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second))
+        return std::nullopt;
+    return fields;
+}
+
 } // namespace
 
 std::int64_t UtcSeconds(int year, int month, int day, int hour, int minute, int second)
@@ -45,27 +82,12 @@ std::int64_t UtcSeconds(int year, int month, int day, int hour, int minute, int 
 
 std::optional<std::int64_t> ParseIsoTime(std::string_view text)
 {
-    const auto year = Digits(text, 0, 4);
-    const auto month = Digits(text, 5, 2);
-    const auto day = Digits(text, 8, 2);
-    const auto hour = Digits(text, 11, 2);
-    const auto minute = Digits(text, 14, 2);
-    if (!year || !month || !day || !hour || !minute || text[4] != '-' || text[7] != '-' ||
-        (text[10] != 'T' && text[10] != ' ') || text[13] != ':')
+    const std::optional<DateTimeFields> fields = ReadDateTimeFields(text);
+    if (!fields)
         return std::nullopt;
-    std::size_t pos = 16;
-    int second = 0;
-    if (pos < text.size() && text[pos] == ':') {
-        const auto seconds = Digits(text, pos + 1, 2);
-        if (!seconds)
-            return std::nullopt;
-        second = *seconds;
-        pos += 3;
-    }
-    if (!ValidFields(*year, *month, *day, *hour, *minute, second))
-        return std::nullopt;
-    const std::int64_t local = UtcSeconds(*year, *month, *day, *hour, *minute, second);
-    const std::string_view zone = text.substr(pos);
+    const std::int64_t local =
+        UtcSeconds(fields->year, fields->month, fields->day, fields->hour, fields->minute, fields->second);
+    const std::string_view zone = text.substr(fields->end);
     if (zone == "Z")
         return local;
     if (zone.empty() || (zone[0] != '+' && zone[0] != '-'))
@@ -77,6 +99,40 @@ std::optional<std::int64_t> ParseIsoTime(std::string_view text)
         return std::nullopt;
     const std::int64_t offset = (*offsetHours * 60 + *offsetMinutes) * 60;
     return zone[0] == '+' ? local - offset : local + offset;
+}
+
+std::optional<std::int64_t> ParseLocalTime(std::string_view text)
+{
+    const std::optional<DateTimeFields> fields = ReadDateTimeFields(text);
+    if (!fields)
+        return std::nullopt;
+    std::string_view rest = text.substr(fields->end);
+    if (!rest.empty() && rest[0] == '.') {
+        const std::size_t digits = std::min(rest.find_first_not_of("0123456789", 1), rest.size());
+        if (digits == 1)
+            return std::nullopt;
+        rest.remove_prefix(digits);
+    }
+    if (!rest.empty())
+        return std::nullopt;
+    std::tm local{};
+    local.tm_year = fields->year - 1900;
+    local.tm_mon = fields->month - 1;
+    local.tm_mday = fields->day;
+    local.tm_hour = fields->hour;
+    local.tm_min = fields->minute;
+    local.tm_sec = fields->second;
+    return LocalSeconds(local);
+}
+
+std::optional<std::int64_t> LocalSeconds(const std::tm& fields)
+{
+    std::tm copy = fields;
+    copy.tm_isdst = -1;
+    const std::time_t t = std::mktime(&copy);
+    if (t == static_cast<std::time_t>(-1) && !(fields.tm_year == 69 && fields.tm_mon == 11 && fields.tm_mday == 31))
+        return std::nullopt;
+    return static_cast<std::int64_t>(t);
 }
 
 std::optional<std::int64_t> ParseCompactUtcTime(std::string_view text)

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev zlib1g-dev libfontconfig-dev libcairo2-dev libpango1.0-dev
+  qt6-base-dev libgl-dev zlib1g-dev libfontconfig-dev libcairo2-dev libpango1.0-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus dbus-bin libglib2.0-bin
   xvfb xauth poppler-utils locales
@@ -12,7 +12,7 @@ packages=(
   strace util-linux
   librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev x11-utils
   libx11-dev libxss-dev dbus-daemon python3-dbus python3-dbusmock xdotool
-  syncthing timewarrior python3-icalendar
+  syncthing timewarrior python3-icalendar hamster-time-tracker
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,9 +5,11 @@
 #include "app/CopyMerge.h"
 #include "app/MainWindow.h"
 
-#include "core/ImportFormat.h"
 #include "core/ImportPlan.h"
+#include "imports/ImportSource.h"
 #include "platform/desktop/Desktop.h"
+
+#include <utility>
 
 namespace hb {
 namespace {
@@ -53,10 +55,10 @@ void ImportCommand(CMainWindow& window)
     if (!path)
         return;
     const std::string title = FileTitleOf(*path);
-    const ImportFile file = ReadImportFile(*path);
-    if (!file.error.empty())
-        return Refuse(window, "Cannot import " + title + ": " + file.error + ".");
-    ImportedDatabase imported = ToImportedDatabase(ReadImport(file.bytes, ImportFormat::Auto));
+    ImportSource source = ReadImportSource(*path, ImportFormat::Auto);
+    if (!source.error.empty())
+        return Refuse(window, "Cannot import " + title + ": " + source.error + ".");
+    ImportedDatabase imported = ToImportedDatabase(std::move(source.reading));
     if (!imported.database)
         return Refuse(window, "Cannot import " + title + ": it is " + imported.error + ". Nothing changed.");
     const ImportPlan plan = PlanImport(*mine, imported);

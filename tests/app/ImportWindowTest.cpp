@@ -1,10 +1,13 @@
 // File > Import... in the window through the scripted desktop: the file
 // chooser, the summary asked before anything changes (sessions per project,
 // what is left out and why), the merge saved with its notice, a second
-// import that adds nothing, conflicts chosen in the conflicts dialog, and a
-// file that is not of a format refused with its line.
+// import that adds nothing, conflicts chosen in the conflicts dialog, a
+// file that is not of a format refused with its line, and a Hamster database
+// told from its content and read through SQLite.
 
 #include "FileCommandsFixture.h"
+
+#include "tests/support/SqliteFile.h"
 
 #include <fstream>
 
@@ -123,6 +126,31 @@ TEST_F(ImportWindowTest, AFileOfNoFormatIsRefusedWithItsLine)
     EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(desktop.messages[0].text, "Cannot import bad.csv: it is not session CSV: line 3: a quoted field that "
                                         "is never closed. Nothing changed.");
+    EXPECT_EQ(FileBytes(path), before);
+}
+
+TEST_F(ImportWindowTest, AHamsterDatabaseIsToldFromItsContent)
+{
+    const std::string file = DatabasePath("hamster.db");
+    ASSERT_NO_FATAL_FAILURE(test::WriteSqliteFile(
+        file, std::string(test::kHamsterTables) +
+                  "INSERT INTO categories (id, name) VALUES (1, 'Client');"
+                  "INSERT INTO activities (id, name, category_id) VALUES (1, 'Alpha', 1), (2, 'Garden', -1);"
+                  "INSERT INTO facts (activity_id, start_time, end_time, description) VALUES"
+                  " (2, '2027-01-08 09:00:00', '2027-01-08 10:00:00', 'weeding'),"
+                  " (1, '2027-01-08 11:00:00', '2027-01-08 12:30:00', ''),"
+                  " (1, '2027-01-09 11:00:00', 'soon', '');"));
+    const std::string before = FileBytes(path);
+    Import(file, MessageAnswer::No);
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].text, "Import from hamster.db:\n"
+                                        "Garden: 1 session\n"
+                                        "Alpha@Client: 1 session\n"
+                                        "\n"
+                                        "Left out:\n"
+                                        "fact 3: left out, an end that is not a date and time as 2026-12-12 09:00:00\n"
+                                        "\n"
+                                        "Import these sessions?");
     EXPECT_EQ(FileBytes(path), before);
 }
 

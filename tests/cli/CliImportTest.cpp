@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, CliBadImportTest,
     ::testing::Values(
         BadImportCase{"UnknownFormatName", kTimew, {"--format", "xls"}, 2,
-                      "--format takes auto|hourbook-json|csv|timew|watson, not \"xls\""},
+                      "--format takes auto|hourbook-json|csv|timew|watson|hamster, not \"xls\""},
         BadImportCase{"WrongFormatNamed", kTimew, {"--format", "csv"}, 2,
                       "is not session CSV: line 2: a quote inside a field that does not begin with one"},
         BadImportCase{"MalformedJson", "[{\"project\":\"A\",\n\"start\":}]", {}, 2,

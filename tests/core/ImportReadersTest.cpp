@@ -1,11 +1,12 @@
 // The import readers on small files of each format: what each makes of
 // good files, what it leaves out and why, and the files it refuses with the
 // line or record that shows the fault. Runs in UTC, so that local times in
-// CSV read as written.
+// CSV and in Hamster's facts read as written.
 
 #include "core/Clock.h"
 #include "tests/core/ScopedVariable.h"
 #include "core/ImportFormat.h"
+#include "core/ImportReaders.h"
 #include "core/ImportReading.h"
 
 #include <gtest/gtest.h>
@@ -218,11 +219,93 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         ReadCase{"WatsonFrameOfWrongShape", ImportFormat::Watson, "[\n [1797066000, \"x\", \"Work\"]\n]", {}, {},
                  "record 1 (line 2) has a start or stop that is not a number of seconds"},
+        ReadCase{"SqliteDatabaseBytes", ImportFormat::Auto, std::string("SQLite format 3\0\x10\0\x01\x01", 20), {}, {},
+                 "a Hamster database, which an import reads from its file"},
         ReadCase{"BinaryFile", ImportFormat::Auto, std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), {}, {},
                  "not a text file: a NUL byte at offset 7"},
         ReadCase{"NoFormatItIsOf", ImportFormat::Auto, "hello\nworld\n", {}, {},
                  "not a format Hourbook imports"}),
     [](const ::testing::TestParamInfo<ReadCase>& param) { return std::string(param.param.name); });
+
+struct HamsterCase {
+    const char* name;
+    std::vector<HamsterFact> facts;
+    std::vector<std::string> sessions; // SessionLines of the result
+    std::vector<std::string> skipped;  // each a beginning of a skipped line, in order
+};
+
+void PrintTo(const HamsterCase& c, std::ostream* out) { *out << c.name; }
+
+class ImportHamsterTest : public ::testing::TestWithParam<HamsterCase> {
+protected:
+    ScopedManualClock clock{Timestamp(1'900'000'000)};
+};
+
+TEST_P(ImportHamsterTest, ReadsFactsOrLeavesThemOut)
+{
+    const HamsterCase& c = GetParam();
+    ImportedDatabase imported = ToImportedDatabase(ReadHamsterFacts(c.facts));
+    ASSERT_EQ(imported.error, "");
+    ASSERT_NE(imported.database, nullptr);
+    EXPECT_EQ(SessionLines(*imported.database), c.sessions);
+    ASSERT_EQ(imported.skipped.size(), c.skipped.size()) << ::testing::PrintToString(imported.skipped);
+    for (std::size_t i = 0; i < c.skipped.size(); ++i)
+        EXPECT_EQ(imported.skipped[i].rfind(c.skipped[i], 0), 0u) << imported.skipped[i];
+}
+
+const HamsterFact kHamsterWork{1, "2026-12-12 09:00:00", "2026-12-12 12:00:00", "Work", "Client", "Drafting"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Facts, ImportHamsterTest,
+    ::testing::Values(
+        HamsterCase{"ActivityAtCategoryUnsortedAndRunning",
+                    {kHamsterWork,
+                     {4, "2026-12-12 13:00:00", "2026-12-12 13:30:00", "Work", "", ""},
+                     {7, "2026-12-13 08:00:00", std::nullopt, "Garden", "Home", "Weeding"}},
+                    {"Work@Client 2026-12-12T09:00:00Z..2026-12-12T12:00:00Z Drafting",
+                     "Work 2026-12-12T13:00:00Z..2026-12-12T13:30:00Z ",
+                     "Garden@Home 2026-12-13T08:00:00Z..running Weeding"},
+                    {}},
+        HamsterCase{"FractionsOfASecondAndNoSeconds",
+                    {{2, "2026-12-12 09:00:00.250000", "2026-12-12 10:00", "Work", "", ""}},
+                    {"Work 2026-12-12T09:00:00Z..2026-12-12T10:00:00Z "},
+                    {}},
+        HamsterCase{"FactsThatCannotBeReadAreLeftOut",
+                    {{2, "yesterday", "2026-12-12 10:00:00", "Work", "", ""},
+                     {3, "2026-12-12 09:00:00", "2026-02-30 10:00:00", "Work", "", ""},
+                     {5, "2026-12-12 09:00:00+01:00", "2026-12-12 10:00:00", "Work", "", ""},
+                     {6, "2026-12-12 09:00:00.", "2026-12-12 10:00:00", "Work", "", ""},
+                     {8, "", "2026-12-12 10:00:00", "Work", "", ""},
+                     {9, "2026-12-12 09:00:00", "2026-12-12 10:00:00", "", "Client", ""},
+                     {10, "2026-12-12 09:00:00", "2026-12-12 10:00:00", "W\xC3\x28rk", "", ""},
+                     {11, "2026-12-12 09:00:00", "2026-12-12 10:00:00", "Work", "", "\xFF"},
+                     {12, "2026-12-12 11:00:00", "2026-12-12 10:00:00", "Work", "", ""},
+                     kHamsterWork},
+                    {"Work@Client 2026-12-12T09:00:00Z..2026-12-12T12:00:00Z Drafting"},
+                    {"fact 2: left out, a start that is not a date and time",
+                     "fact 3: left out, an end that is not a date and time",
+                     "fact 5: left out, a start that is not", "fact 6: left out, a start that is not",
+                     "fact 8: left out, a start that is not", "fact 9: left out, no activity to name its project",
+                     "fact 10: left out, a name or description that is not valid UTF-8",
+                     "fact 11: left out, a name or description that is not valid UTF-8",
+                     "fact 12: left out, it ends before it starts"}},
+        HamsterCase{"NoFacts", {}, {}, {}}),
+    [](const ::testing::TestParamInfo<HamsterCase>& param) { return std::string(param.param.name); });
+
+// Hamster's times are local: read through the zone's rules, so that a fact
+// over the spring clock change lasts the hour that passed.
+TEST(ImportHamsterLocalTimeTest, FactsAreReadInTheLocalZone)
+{
+    const test::ScopedVariable eastern("TZ", "EST5EDT,M3.2.0,M11.1.0");
+    const ImportedDatabase imported = ToImportedDatabase(ReadHamsterFacts({
+        {1, "2026-03-08 01:30:00", "2026-03-08 03:30:00", "Night", "", ""},
+        {2, "2026-12-12 09:00:00", "2026-12-12 12:00:00", "Work", "", ""},
+    }));
+    ASSERT_NE(imported.database, nullptr) << imported.error;
+    EXPECT_EQ(SessionLines(*imported.database),
+              (std::vector<std::string>{"Night 2026-03-08T06:30:00Z..2026-03-08T07:30:00Z ",
+                                        "Work 2026-12-12T14:00:00Z..2026-12-12T17:00:00Z "}));
+}
 
 // Dates in the order of the user's locale, here German (day.month.year),
 // though the program's own locale is "C".
