@@ -101,17 +101,6 @@ private:
     locale_t m_previous = locale_t(0);
 };
 
-// A local date and time as seconds since 1970, through the C library's zone rules.
-std::optional<std::int64_t> LocalSeconds(const std::tm& fields)
-{
-    std::tm copy = fields;
-    copy.tm_isdst = -1;
-    const std::time_t t = std::mktime(&copy);
-    if (t == static_cast<std::time_t>(-1) && !(fields.tm_year == 69 && fields.tm_mon == 11 && fields.tm_mday == 31))
-        return std::nullopt;
-    return static_cast<std::int64_t>(t);
-}
-
 // A date: ISO, or the locale's (%x).
 bool ReadDate(const std::string& text, std::tm& fields)
 {

@@ -2,7 +2,9 @@
 
 #include "ImportReaders.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -16,12 +18,14 @@ struct FormatName {
     std::string_view name;
 };
 
-constexpr std::array<FormatName, 5> kNames = {{
+constexpr std::array<FormatName, 7> kNames = {{
     {ImportFormat::Auto, "auto"},
     {ImportFormat::HourbookJson, "hourbook-json"},
     {ImportFormat::Csv, "csv"},
     {ImportFormat::Timew, "timew"},
     {ImportFormat::Watson, "watson"},
+    {ImportFormat::ICalendar, "ical"},
+    {ImportFormat::KTimeTracker, "ktimetracker"},
 }};
 
 std::string_view SkipSpace(std::string_view text)
@@ -50,6 +54,37 @@ std::optional<ImportFormat> JsonFormat(std::string_view text)
     return std::nullopt;
 }
 
+bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+           });
+}
+
+bool ContainsNoCase(std::string_view text, std::string_view part)
+{
+    return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
+               return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+           }) != text.end();
+}
+
+// A calendar is KTimeTracker's when it has tasks, the program's own
+// properties or its PRODID.
+ImportFormat CalendarFormat(std::string_view text)
+{
+    if (ContainsNoCase(text, "\nBEGIN:VTODO") || ContainsNoCase(text, "\nX-KDE-ktimetracker-"))
+        return ImportFormat::KTimeTracker;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line = text.substr(at, end - at);
+        if (StartsWithNoCase(line, "PRODID") && ContainsNoCase(line, "KTimeTracker"))
+            return ImportFormat::KTimeTracker;
+        at = end + 1;
+    }
+    return ImportFormat::ICalendar;
+}
+
 } // namespace
 
 std::optional<ImportFormat> ImportFormatNamed(std::string_view name)
@@ -62,7 +97,7 @@ std::optional<ImportFormat> ImportFormatNamed(std::string_view name)
 
 std::string_view ImportFormatNames()
 {
-    return "auto|hourbook-json|csv|timew|watson";
+    return "auto|hourbook-json|csv|timew|watson|ical|ktimetracker";
 }
 
 std::optional<ImportFormat> DetectImportFormat(std::string_view bytes)
@@ -72,6 +107,8 @@ std::optional<ImportFormat> DetectImportFormat(std::string_view bytes)
         return std::nullopt;
     if (text[0] == '[')
         return JsonFormat(text);
+    if (StartsWithNoCase(text, "BEGIN:VCALENDAR"))
+        return CalendarFormat(text);
     const std::string_view firstLine = text.substr(0, text.find('\n'));
     if (firstLine.find(',') != std::string_view::npos)
         return ImportFormat::Csv;
@@ -86,7 +123,8 @@ ImportReading ReadImport(std::string_view bytes, ImportFormat format)
         const std::optional<ImportFormat> detected = DetectImportFormat(bytes);
         if (!detected)
             return ImportReading::Refuse(
-                "not a format Hourbook imports (a timew export, a frames file, Hourbook JSON or session CSV); "
+                "not a format Hourbook imports (a timew export, a frames file, Hourbook JSON, session CSV, "
+                "iCalendar or a KTimeTracker file); "
                 "name one with --format");
         format = *detected;
     }
@@ -99,6 +137,10 @@ ImportReading ReadImport(std::string_view bytes, ImportFormat format)
         return ReadTimewExport(bytes);
     case ImportFormat::Watson:
         return ReadWatsonFrames(bytes);
+    case ImportFormat::ICalendar:
+        return ReadICalendarEvents(bytes);
+    case ImportFormat::KTimeTracker:
+        return ReadKTimeTrackerFile(bytes);
     case ImportFormat::Auto:
         break;
     }

@@ -10,9 +10,10 @@
 
 namespace hb {
 
-enum class ImportFormat { Auto, HourbookJson, Csv, Timew, Watson };
+enum class ImportFormat { Auto, HourbookJson, Csv, Timew, Watson, ICalendar, KTimeTracker };
 
-// "auto", "hourbook-json", "csv", "timew", "watson"; nothing for another name.
+// "auto", "hourbook-json", "csv", "timew", "watson", "ical", "ktimetracker";
+// nothing for another name.
 std::optional<ImportFormat> ImportFormatNamed(std::string_view name);
 // The names ImportFormatNamed takes, separated by "|".
 std::string_view ImportFormatNames();
@@ -20,7 +21,10 @@ std::string_view ImportFormatNames();
 // The format of the bytes by their first record: a JSON array of arrays is
 // a frames file, of objects with "tags" or timew's times a timew export, of
 // objects with "project" the program's own JSON; a first line with a
-// comma is CSV. Nothing when the bytes look like none of them.
+// comma is CSV. A text that begins with BEGIN:VCALENDAR is a KTimeTracker
+// file when it holds a VTODO, a X-KDE-ktimetracker- property or a PRODID
+// naming KTimeTracker, else iCalendar. Nothing when the bytes look like
+// none of them.
 std::optional<ImportFormat> DetectImportFormat(std::string_view bytes);
 
 // The bytes read by the reader of the format (detected for Auto). Refused:
