@@ -2,7 +2,9 @@
 
 #include "ImportReaders.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -16,13 +18,15 @@ struct FormatName {
     std::string_view name;
 };
 
-constexpr std::array<FormatName, 6> kNames = {{
+constexpr std::array<FormatName, 8> kNames = {{
     {ImportFormat::Auto, "auto"},
     {ImportFormat::HourbookJson, "hourbook-json"},
     {ImportFormat::Csv, "csv"},
     {ImportFormat::Timew, "timew"},
     {ImportFormat::Watson, "watson"},
     {ImportFormat::Hamster, "hamster"},
+    {ImportFormat::ICalendar, "ical"},
+    {ImportFormat::KTimeTracker, "ktimetracker"},
 }};
 
 constexpr std::string_view kSqliteHeader{"SQLite format 3\0", 16};
@@ -65,6 +69,37 @@ std::string OpenFault(const std::string& path, std::ifstream& in, struct stat& s
     return {};
 }
 
+bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+           });
+}
+
+bool ContainsNoCase(std::string_view text, std::string_view part)
+{
+    return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
+               return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+           }) != text.end();
+}
+
+// A calendar is KTimeTracker's when it has tasks, the program's own
+// properties or its PRODID.
+ImportFormat CalendarFormat(std::string_view text)
+{
+    if (ContainsNoCase(text, "\nBEGIN:VTODO") || ContainsNoCase(text, "\nX-KDE-ktimetracker-"))
+        return ImportFormat::KTimeTracker;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line = text.substr(at, end - at);
+        if (StartsWithNoCase(line, "PRODID") && ContainsNoCase(line, "KTimeTracker"))
+            return ImportFormat::KTimeTracker;
+        at = end + 1;
+    }
+    return ImportFormat::ICalendar;
+}
+
 } // namespace
 
 std::optional<ImportFormat> ImportFormatNamed(std::string_view name)
@@ -77,7 +112,7 @@ std::optional<ImportFormat> ImportFormatNamed(std::string_view name)
 
 std::string_view ImportFormatNames()
 {
-    return "auto|hourbook-json|csv|timew|watson|hamster";
+    return "auto|hourbook-json|csv|timew|watson|hamster|ical|ktimetracker";
 }
 
 bool IsSqliteDatabase(std::string_view bytes)
@@ -101,6 +136,8 @@ std::optional<ImportFormat> DetectImportFormat(std::string_view bytes)
         return std::nullopt;
     if (text[0] == '[')
         return JsonFormat(text);
+    if (StartsWithNoCase(text, "BEGIN:VCALENDAR"))
+        return CalendarFormat(text);
     const std::string_view firstLine = text.substr(0, text.find('\n'));
     if (firstLine.find(',') != std::string_view::npos)
         return ImportFormat::Csv;
@@ -116,8 +153,9 @@ ImportReading ReadImport(std::string_view bytes, ImportFormat format)
     if (format == ImportFormat::Auto) {
         const std::optional<ImportFormat> detected = DetectImportFormat(bytes);
         if (!detected)
-            return ImportReading::Refuse("not a format Hourbook imports (a timew export, a frames file, Hourbook "
-                                         "JSON, session CSV or a Hamster database); name one with --format");
+            return ImportReading::Refuse(
+                "not a format Hourbook imports (a timew export, a frames file, Hourbook JSON, session CSV, "
+                "a Hamster database, iCalendar or a KTimeTracker file); name one with --format");
         format = *detected;
     }
     switch (format) {
@@ -129,6 +167,10 @@ ImportReading ReadImport(std::string_view bytes, ImportFormat format)
         return ReadTimewExport(bytes);
     case ImportFormat::Watson:
         return ReadWatsonFrames(bytes);
+    case ImportFormat::ICalendar:
+        return ReadICalendarEvents(bytes);
+    case ImportFormat::KTimeTracker:
+        return ReadKTimeTrackerFile(bytes);
     case ImportFormat::Hamster:
     case ImportFormat::Auto:
         break;

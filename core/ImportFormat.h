@@ -10,10 +10,10 @@
 
 namespace hb {
 
-enum class ImportFormat { Auto, HourbookJson, Csv, Timew, Watson, Hamster };
+enum class ImportFormat { Auto, HourbookJson, Csv, Timew, Watson, Hamster, ICalendar, KTimeTracker };
 
-// "auto", "hourbook-json", "csv", "timew", "watson", "hamster"; nothing for
-// another name.
+// "auto", "hourbook-json", "csv", "timew", "watson", "hamster", "ical",
+// "ktimetracker"; nothing for another name.
 std::optional<ImportFormat> ImportFormatNamed(std::string_view name);
 // The names ImportFormatNamed takes, separated by "|".
 std::string_view ImportFormatNames();
@@ -27,8 +27,10 @@ bool IsSqliteDatabaseFile(const std::string& path);
 // The format of the bytes by their first record: an SQLite database is a
 // Hamster database; a JSON array of arrays is a frames file, of objects with
 // "tags" or timew's times a timew export, of objects with "project" the
-// program's own JSON; a first line with a comma is CSV. Nothing when the
-// bytes look like none of them.
+// program's own JSON; a first line with a comma is CSV. A text that begins
+// with BEGIN:VCALENDAR is a KTimeTracker file when it holds a VTODO, a
+// X-KDE-ktimetracker- property or a PRODID naming KTimeTracker, else
+// iCalendar. Nothing when the bytes look like none of them.
 std::optional<ImportFormat> DetectImportFormat(std::string_view bytes);
 
 // The bytes read by the reader of the format (detected for Auto). Refused:

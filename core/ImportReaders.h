@@ -49,4 +49,15 @@ struct HamsterFact {
 // left out with the reason, so one damaged row does not hold back the rest.
 ImportReading ReadHamsterFacts(const std::vector<HamsterFact>& facts);
 
+// iCalendar (RFC 5545), as calendars and the program's own export write it:
+// each VEVENT a session, SUMMARY the project, DESCRIPTION the description,
+// DTSTART to DTEND or DTSTART plus DURATION; an event with neither is
+// running. Times in UTC, floating (local), or in a TZID zone: the user's
+// own, or one the file's VTIMEZONE describes.
+ImportReading ReadICalendarEvents(std::string_view bytes);
+
+// KTimeTracker's storage file: tasks as VTODOs, each event's RELATED-TO its
+// task; the project is the task's path, "Clients/Acme/Design".
+ImportReading ReadKTimeTrackerFile(std::string_view bytes);
+
 } // namespace hb

@@ -125,6 +125,30 @@ std::optional<std::int64_t> ParseLocalTime(std::string_view text)
     return LocalSeconds(local);
 }
 
+std::optional<CalendarTime> ParseCompactTime(std::string_view text)
+{
+    const auto year = Digits(text, 0, 4);
+    const auto month = Digits(text, 4, 2);
+    const auto day = Digits(text, 6, 2);
+    const auto hour = Digits(text, 9, 2);
+    const auto minute = Digits(text, 11, 2);
+    const auto second = Digits(text, 13, 2);
+    if (text.size() != 15 || text[8] != 'T' || !year || !month || !day || !hour || !minute || !second ||
+        !ValidFields(*year, *month, *day, *hour, *minute, *second))
+        return std::nullopt;
+    return CalendarTime{*year, *month, *day, *hour, *minute, *second};
+}
+
+std::optional<std::int64_t> ParseCompactUtcTime(std::string_view text)
+{
+    if (text.empty() || text.back() != 'Z')
+        return std::nullopt;
+    const std::optional<CalendarTime> t = ParseCompactTime(text.substr(0, text.size() - 1));
+    if (!t)
+        return std::nullopt;
+    return UtcSeconds(t->year, t->month, t->day, t->hour, t->minute, t->second);
+}
+
 std::optional<std::int64_t> LocalSeconds(const std::tm& fields)
 {
     std::tm copy = fields;
@@ -133,20 +157,6 @@ std::optional<std::int64_t> LocalSeconds(const std::tm& fields)
     if (t == static_cast<std::time_t>(-1) && !(fields.tm_year == 69 && fields.tm_mon == 11 && fields.tm_mday == 31))
         return std::nullopt;
     return static_cast<std::int64_t>(t);
-}
-
-std::optional<std::int64_t> ParseCompactUtcTime(std::string_view text)
-{
-    const auto year = Digits(text, 0, 4);
-    const auto month = Digits(text, 4, 2);
-    const auto day = Digits(text, 6, 2);
-    const auto hour = Digits(text, 9, 2);
-    const auto minute = Digits(text, 11, 2);
-    const auto second = Digits(text, 13, 2);
-    if (text.size() != 16 || text[8] != 'T' || text[15] != 'Z' || !year || !month || !day || !hour || !minute ||
-        !second || !ValidFields(*year, *month, *day, *hour, *minute, *second))
-        return std::nullopt;
-    return UtcSeconds(*year, *month, *day, *hour, *minute, *second);
 }
 
 bool FitsTimestamp(std::int64_t seconds)

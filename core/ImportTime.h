@@ -28,6 +28,24 @@ std::optional<std::int64_t> LocalSeconds(const std::tm& fields);
 // Timewarrior's form, "20261212T090000Z".
 std::optional<std::int64_t> ParseCompactUtcTime(std::string_view text);
 
+// A date and time as written, in no zone yet.
+struct CalendarTime {
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+// The same form without its "Z", "20261212T090000", as iCalendar writes
+// local times.
+std::optional<CalendarTime> ParseCompactTime(std::string_view text);
+
+// A local date and time (tm_year, tm_mon, tm_mday, tm_hour, tm_min, tm_sec)
+// as seconds since 1970, through the C library's zone rules; nothing where
+// the library cannot represent it.
+std::optional<std::int64_t> LocalSeconds(const std::tm& fields);
+
 // Whether the time fits a database's 32-bit timestamps from 1970 on.
 bool FitsTimestamp(std::int64_t seconds);
 

@@ -71,6 +71,47 @@ TEST_F(CliImportTest, ImportingTwiceAddsNothingTheSecondTime)
     EXPECT_NE(projects.out.find("    1.00\tGarden"), std::string::npos) << projects.out;
 }
 
+// A calendar's events: Alpha's design session of 1 December in local time
+// (already in the database), a new project's session in UTC and a running
+// event without an end.
+const std::string kCalendar =
+    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example//Calendar//EN\r\n"
+    "BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20261201T090000\r\nDTEND:20261201T123000\r\nSUMMARY:Alpha\r\n"
+    "DESCRIPTION:Design\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nUID:2\r\nDTSTART:20261203T180000Z\r\nDTEND:20261203T190000Z\r\nSUMMARY:Garden\r\n"
+    "DESCRIPTION:Weeding\\, then tea\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nUID:3\r\nDTSTART:20261204T150000Z\r\nSUMMARY:Reading\r\nEND:VEVENT\r\n"
+    "END:VCALENDAR\r\n";
+
+TEST_F(CliImportTest, KTimeTrackerFileAndCalendarImportedOnce)
+{
+    const std::string tasks = HOURBOOK_TEST_DATA_DIR "/ktimetracker-tasks.ics";
+    const std::string calendar = Write("calendar.ics", kCalendar);
+    const auto first = RunCliWith({"import", tasks, "--db", dbPath});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out, "Clients/Acme/Design: 3 sessions\n"
+                         "Clients/Acme: 1 session\n"
+                         "Internal: 1 session\n"
+                         "skipped line 129: left out, its task \"a3c1e0f2-0099\" (RELATED-TO, line 137) is not in "
+                         "the file\n"
+                         "Merged 5 sessions and 3 new projects from " + tasks + "\n");
+    const auto second = RunCliWith({"import", calendar, "--db", dbPath});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(second.out, "Garden: 1 session\nReading: 1 session\nMerged 2 sessions and 2 new projects from " +
+                              calendar + "\n");
+    const auto status = RunCliWith({"status", "--db", dbPath});
+    EXPECT_EQ(status.out.rfind("Project: Reading\nPunched in: yes\nSince: 10:00 on December 04, 2026\n", 0), 0u)
+        << status.out;
+    const std::string saved = ReadFileBytes(dbPath);
+
+    for (const std::string& file : {tasks, calendar}) {
+        const auto again = RunCliWith({"import", file, "--db", dbPath});
+        EXPECT_EQ(again.exitCode, 0) << again.err;
+        EXPECT_NE(again.out.find("Nothing new from " + file), std::string::npos) << again.out;
+    }
+    EXPECT_EQ(ReadFileBytes(dbPath), saved);
+}
+
 struct BadImportCase {
     const char* name;
     std::string bytes;                // written to the file; none: the file is not there
@@ -100,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, CliBadImportTest,
     ::testing::Values(
         BadImportCase{"UnknownFormatName", kTimew, {"--format", "xls"}, 2,
-                      "--format takes auto|hourbook-json|csv|timew|watson|hamster, not \"xls\""},
+                      "--format takes auto|hourbook-json|csv|timew|watson|hamster|ical|ktimetracker, not \"xls\""},
         BadImportCase{"WrongFormatNamed", kTimew, {"--format", "csv"}, 2,
                       "is not session CSV: line 2: a quote inside a field that does not begin with one"},
         BadImportCase{"MalformedJson", "[{\"project\":\"A\",\n\"start\":}]", {}, 2,

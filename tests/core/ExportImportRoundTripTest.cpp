@@ -1,5 +1,6 @@
 // Sessions exported to each of the program's formats that it also reads come
-// back the same when the file is imported into an empty database.
+// back the same when the file is imported into an empty database: sessions
+// of winter and summer, across both clock changes, and the open one.
 
 #include "core/DatabaseMerge.h"
 #include "core/ExportFormat.h"
@@ -18,6 +19,7 @@
 namespace hb {
 namespace {
 
+// Project, punch-in, punch-out (-1 while open), description.
 using SessionFacts = std::tuple<std::string, std::int32_t, std::int32_t, std::string>;
 
 std::vector<SessionFacts> FactsOf(const CDatabase& database)
@@ -25,7 +27,8 @@ std::vector<SessionFacts> FactsOf(const CDatabase& database)
     std::vector<SessionFacts> facts;
     for (const auto& project : database.m_projects)
         for (const auto& session : project->m_sessions)
-            facts.emplace_back(project->m_name, session->m_timeIn.Count(), session->m_timeOut.Count(),
+            facts.emplace_back(project->m_name, session->m_timeIn.Count(),
+                               session.get() == project->m_pOpenSession ? -1 : session->m_timeOut.Count(),
                                std::string(session->m_description));
     std::sort(facts.begin(), facts.end());
     return facts;
@@ -44,6 +47,9 @@ CDatabase Logged()
         {"Alpha", 1'796'198'400, 2, "commas, \"quotes\" and\na new line"},
         {"Beta, Inc.", 1'796'284'800, 1, ""},
         {"Beta, Inc.", 1'811'836'800, 3, "after the clocks changed"},
+        {"Alpha", 1'806'193'800, 2, "across the spring change; 01:30 to 04:30"},
+        {"Beta, Inc.", 1'824'942'600, 2, "across the autumn change; 02:30 to 03:30"},
+        {"Gamma", 1'825'056'000, 0, "still running"},
     };
     for (const auto& s : sessions) {
         CProject* project = database.FindProject(s.project);
@@ -54,7 +60,10 @@ CDatabase Logged()
         auto session = std::make_unique<CSession>(s.description);
         session->m_timeIn = Timestamp(s.in);
         session->m_timeOut = Timestamp(s.in + s.hours * 3600);
+        CSession* added = session.get();
         project->AddSessionAtFront(std::move(session));
+        if (s.hours == 0)
+            project->m_pOpenSession = added;
     }
     return database;
 }
@@ -88,7 +97,8 @@ TEST_P(ExportImportRoundTripTest, ImportedSessionsAreTheExportedOnes)
 INSTANTIATE_TEST_SUITE_P(Formats, ExportImportRoundTripTest,
                          testing::Values(RoundTrip{"Csv", ExportFormat::Csv, ImportFormat::Csv},
                                          RoundTrip{"Json", ExportFormat::Json, ImportFormat::HourbookJson},
-                                         RoundTrip{"Timew", ExportFormat::Timew, ImportFormat::Timew}),
+                                         RoundTrip{"Timew", ExportFormat::Timew, ImportFormat::Timew},
+                                         RoundTrip{"ICalendar", ExportFormat::ICalendar, ImportFormat::ICalendar}),
                          [](const testing::TestParamInfo<RoundTrip>& trip) { return std::string(trip.param.name); });
 
 } // namespace

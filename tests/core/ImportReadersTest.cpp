@@ -4,6 +4,7 @@
 // CSV and in Hamster's facts read as written.
 
 #include "core/Clock.h"
+#include "tests/core/ImportedSessionLines.h"
 #include "tests/core/ScopedVariable.h"
 #include "core/ImportFormat.h"
 #include "core/ImportReaders.h"
@@ -11,38 +12,13 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <string>
 #include <vector>
 
 namespace hb {
 namespace {
 
-std::string Utc(Timestamp t)
-{
-    const std::time_t seconds = t.Count();
-    std::tm fields{};
-    gmtime_r(&seconds, &fields);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &fields);
-    return text;
-}
-
-// Each project's sessions, oldest first: "Work 2026-12-12T09:00:00Z..2026-12-12T12:00:00Z Drafting",
-// a running one ending in "..running".
-std::vector<std::string> SessionLines(const CDatabase& database)
-{
-    std::vector<std::string> lines;
-    for (const auto& project : database.m_projects)
-        for (auto it = project->m_sessions.rbegin(); it != project->m_sessions.rend(); ++it) {
-            const CSession& session = **it;
-            const bool open = &session == project->m_pOpenSession;
-            lines.push_back(project->m_name + " " + Utc(session.m_timeIn) + ".." +
-                            (open ? std::string("running") : Utc(session.m_timeOut)) + " " +
-                            std::string(session.m_description));
-        }
-    return lines;
-}
+using test::SessionLines;
 
 struct ReadCase {
     const char* name;
