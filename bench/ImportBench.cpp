@@ -1,7 +1,7 @@
-// Import of 16,000 and 32,000 sessions from a timew export into an empty
+// Import of 8,000, 16,000 and 32,000 sessions from a timew export into an empty
 // database: reading the JSON, building the imported database, the merge's
 // plan and its changes made, as hourbook-cli import does them in memory. The
-// two sizes show how the time grows with the number of sessions.
+// three sizes show how the time grows with the number of sessions.
 
 #include "core/Clock.h"
 #include "core/ImportFormat.h"
@@ -52,7 +52,7 @@ void BM_ImportTimewExport(benchmark::State& state)
     }
     state.SetLabel(std::to_string(bytes.size() / 1024) + " KB of JSON");
 }
-BENCHMARK(BM_ImportTimewExport)->ArgName("sessions")->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportTimewExport)->ArgName("sessions")->Arg(8000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace hb

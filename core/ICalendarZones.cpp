@@ -119,7 +119,7 @@ std::string ReadObservance(const ICalendarComponent& part, Observance& observanc
     if (const ICalendarProperty* dates = part.Property("RDATE"))
         return "its RDATE of line " + std::to_string(dates->line) + " lists dates, which are not read";
     if (const ICalendarProperty* rule = part.Property("RRULE")) {
-        observance.rule = ParseYearlyRule(rule->value, *offsetFrom);
+        observance.rule = ParseYearlyRule(rule->value, observance.offsetFrom);
         if (!observance.rule)
             return "its RRULE of line " + std::to_string(rule->line) +
                    " is not a yearly rule by month and weekday (BYMONTH=3;BYDAY=-1SU)";
