@@ -1,12 +1,15 @@
 // Sessions exported to each of the program's formats that it also reads come
-// back the same when the file is imported into an empty database: sessions
-// of winter and summer, across both clock changes, and the open one.
+// back the same when the file is imported into an empty database, and so do
+// the reports of them: sessions of winter and summer, across both clock
+// changes, and the open one.
 
+#include "core/Clock.h"
 #include "core/DatabaseMerge.h"
 #include "core/ExportFormat.h"
 #include "core/ExportSelection.h"
 #include "core/ImportFormat.h"
 #include "core/ImportPlan.h"
+#include "reports/TextReports.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +68,21 @@ CDatabase Logged()
         if (s.hours == 0)
             project->m_pOpenSession = added;
     }
+    database.SelectProject("Gamma"); // the punched-in project is the selected one
     return database;
+}
+
+// The formatted file reports that cover every project: aggregate, daily and
+// dump. The punched-in project's session counts up to the clock's now.
+std::string Reports(CDatabase& database)
+{
+    StringSink sink;
+    ReportText out(sink, TextMedium::File);
+    KeptMessages messages;
+    WriteAggregateReport(database, out, messages);
+    WriteDailyReport(database, out, messages);
+    WriteDumpReport(database, out, messages);
+    return sink.Text();
 }
 
 struct RoundTrip {
@@ -78,7 +95,8 @@ class ExportImportRoundTripTest : public testing::TestWithParam<RoundTrip> {};
 
 TEST_P(ExportImportRoundTripTest, ImportedSessionsAreTheExportedOnes)
 {
-    const CDatabase logged = Logged();
+    const ScopedManualClock clock(Timestamp(1'825'070'400)); // three and a half hours into Gamma's session
+    CDatabase logged = Logged();
     const std::string bytes = WriteExport(GetParam().written, SelectExportedSessions(logged, {}), Timestamp(1'800'000'000));
     ImportReading reading = ReadImport(bytes, GetParam().read);
     ASSERT_FALSE(reading.Refused()) << reading.error;
@@ -87,11 +105,12 @@ TEST_P(ExportImportRoundTripTest, ImportedSessionsAreTheExportedOnes)
     ASSERT_TRUE(imported.database) << imported.error;
     EXPECT_TRUE(imported.skipped.empty());
 
-    CDatabase empty("Imported");
+    CDatabase empty("Work");
     ImportPlan plan = PlanImport(empty, imported);
     ASSERT_FALSE(plan.merge.HasConflicts());
     ASSERT_EQ(ApplyMerge(empty, plan.merge), MergeOutcome::Merged);
     EXPECT_EQ(FactsOf(empty), FactsOf(logged));
+    EXPECT_EQ(Reports(empty), Reports(logged));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExportImportRoundTripTest,
