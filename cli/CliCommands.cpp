@@ -27,7 +27,8 @@ const CliCommand kCommands[] = {
     {"merge", "merge FILE [--db FILE] [--dry-run] [--keep mine|theirs|both]",
      "merge another copy of the database without counting a session twice", kMergeHelp, RunMergeCommand},
     {"import",
-     "import FILE [--format auto|hourbook-json|csv|timew|watson|hamster|ical|ktimetracker] [--db FILE] [--dry-run]",
+     "import FILE [--format auto|hourbook-json|csv|timew|watson|hamster|ical|ktimetracker] [--map-tag TAG=PROJECT]... "
+     "[--db FILE] [--dry-run]",
      "import the sessions of another tracker's file without counting one twice", kImportHelp, RunImportCommand},
     {"export", "export --format csv|json|ical|timew [--from DATE TIME] [--to DATE TIME] [--project NAME] [--db FILE] "
      "[-o FILE]",

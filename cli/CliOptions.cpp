@@ -122,6 +122,8 @@ std::optional<CliOptions> ParseCliOptions(Args args, const OptionSet& allowed, s
             options.follow = true;
         } else if ((allowed.merge || allowed.import) && arg == "--dry-run") {
             options.dryRun = true;
+        } else if (allowed.import && arg == "--map-tag") {
+            ok = TakeValue(args, i, options.mapTags.emplace_back(), err);
         } else if (allowed.merge && arg == "--keep") {
             ok = TakeValue(args, i, options.keep.emplace(), err);
         } else if (arg.rfind("-", 0) == 0 && arg.size() > 1) {

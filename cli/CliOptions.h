@@ -26,6 +26,7 @@ struct CliOptions {
     bool follow = false;
     bool dryRun = false;               // merge and import --dry-run
     std::optional<std::string> keep;   // merge --keep
+    std::vector<std::string> mapTags;  // import --map-tag TAG=PROJECT, in the order given
 };
 
 // Which options a subcommand takes.
@@ -35,7 +36,7 @@ struct OptionSet {
     bool message = false; // -m
     bool status = false;  // --format, --json, --follow
     bool merge = false;   // --dry-run, --keep
-    bool import = false;  // --dry-run, --format
+    bool import = false;  // --dry-run, --format, --map-tag
     bool exportSessions = false; // --format, --project, -o
 };
 

@@ -29,6 +29,7 @@ struct ImportRequest {
     std::string database;
     ImportFormat format = ImportFormat::Auto;
     bool dryRun = false;
+    TagProjects tagProjects;
 };
 
 int BadArguments(CliIo& io, const std::string& text)
@@ -46,13 +47,19 @@ std::variant<ImportRequest, int> ReadRequest(Args args, CliIo& io)
         return kExitBadArguments;
     if (options->positional.size() != 1)
         return BadArguments(io, "import takes one file, the sessions to import");
-    ImportRequest request{options->positional[0], CliDatabasePath(*options), ImportFormat::Auto, options->dryRun};
+    ImportRequest request{options->positional[0], CliDatabasePath(*options), ImportFormat::Auto, options->dryRun, {}};
     if (options->format) {
         const std::optional<ImportFormat> format = ImportFormatNamed(*options->format);
         if (!format)
             return BadArguments(io, "--format takes " + std::string(ImportFormatNames()) + ", not \"" +
                                         *options->format + "\"");
         request.format = *format;
+    }
+    for (const std::string& mapping : options->mapTags) {
+        const std::size_t equals = mapping.find('=');
+        if (equals == 0 || equals == std::string::npos || equals + 1 == mapping.size())
+            return BadArguments(io, "--map-tag takes TAG=PROJECT, not \"" + mapping + "\"");
+        request.tagProjects.insert_or_assign(mapping.substr(0, equals), mapping.substr(equals + 1));
     }
     if (request.database.empty())
         return BadArguments(io, "no database: give --db FILE (the program has not opened one yet)");
@@ -65,7 +72,7 @@ std::variant<ImportRequest, int> ReadRequest(Args args, CliIo& io)
 // The file read into a database of its sessions, or the exit code after saying why not.
 std::variant<ImportedDatabase, int> ReadSessions(const ImportRequest& request, CliIo& io)
 {
-    ImportSource source = ReadImportSource(request.file, request.format);
+    ImportSource source = ReadImportSource(request.file, request.format, request.tagProjects);
     if (!source.error.empty()) {
         io.err << "hourbook-cli: " << source.error << "\n";
         return kExitUnreadable;

@@ -144,7 +144,7 @@ std::optional<ImportFormat> DetectImportFormat(std::string_view bytes)
     return std::nullopt;
 }
 
-ImportReading ReadImport(std::string_view bytes, ImportFormat format)
+ImportReading ReadImport(std::string_view bytes, ImportFormat format, const TagProjects& tagProjects)
 {
     if (format == ImportFormat::Hamster || (format == ImportFormat::Auto && IsSqliteDatabase(bytes)))
         return ImportReading::Refuse("a Hamster database, which an import reads from its file rather than its bytes");
@@ -158,13 +158,15 @@ ImportReading ReadImport(std::string_view bytes, ImportFormat format)
                 "a Hamster database, iCalendar or a KTimeTracker file); name one with --format");
         format = *detected;
     }
+    if (!tagProjects.empty() && format != ImportFormat::Timew)
+        return ImportReading::Refuse(std::string(kTagsMappedOnlyInTimew));
     switch (format) {
     case ImportFormat::HourbookJson:
         return ReadHourbookJson(bytes);
     case ImportFormat::Csv:
         return ReadSessionsCsv(bytes);
     case ImportFormat::Timew:
-        return ReadTimewExport(bytes);
+        return ReadTimewExport(bytes, tagProjects);
     case ImportFormat::Watson:
         return ReadWatsonFrames(bytes);
     case ImportFormat::ICalendar:

@@ -2,7 +2,7 @@
 // The formats an import reads, found from the file's content when the user
 // names none, and the file read with the limits every format shares.
 
-#include "ImportReading.h"
+#include "ImportReaders.h"
 
 #include <optional>
 #include <string>
@@ -36,7 +36,14 @@ std::optional<ImportFormat> DetectImportFormat(std::string_view bytes);
 // The bytes read by the reader of the format (detected for Auto). Refused:
 // a file with a NUL byte (not a text file), one that is no format's, and a
 // Hamster database, which is read from its file through SQLite instead.
-ImportReading ReadImport(std::string_view bytes, ImportFormat format);
+// Why a file of another format than a timew export is refused when tags
+// are mapped to projects.
+inline constexpr std::string_view kTagsMappedOnlyInTimew =
+    "not a timew export, and only a timew export's tags are mapped to projects";
+
+// Tags mapped to projects are for a timew export only: with any other
+// format the file is refused.
+ImportReading ReadImport(std::string_view bytes, ImportFormat format, const TagProjects& tagProjects = {});
 
 struct ImportFile {
     std::string bytes;

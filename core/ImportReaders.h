@@ -9,14 +9,21 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace hb {
 
+// Tags of a timew export that the user maps to projects: an interval with
+// one of these tags (the first such in its list) goes to the tag's project.
+using TagProjects = std::map<std::string, std::string>;
+
 // timew export: an array of intervals {"start","end","tags","annotation"}
-// with times as 20261212T090000Z; the first tag names the project.
-ImportReading ReadTimewExport(std::string_view bytes);
+// with times as 20261212T090000Z; a mapped tag names the project, else the
+// first tag.
+ImportReading ReadTimewExport(std::string_view bytes, const TagProjects& tagProjects = {});
 
 // The program's own JSON: an array of {"project","start","end","description"}
 // with UTC times as 2026-12-12T09:00:00Z; an empty or null end is running.

@@ -1,5 +1,6 @@
 // timew export: each interval an object with "start", an "end" unless it is
-// running, "tags" (the first is the project) and an "annotation".
+// running, "tags" (the first mapped one, else the first, is the project) and
+// an "annotation".
 
 #include "ImportJsonArray.h"
 #include "ImportReaders.h"
@@ -23,11 +24,21 @@ bool TimeMember(const JsonValue& record, std::string_view name, std::optional<st
     return time.has_value();
 }
 
+// The project of the tags: that of the first tag the user mapped, else the
+// first tag itself.
+std::string ProjectOfTags(const std::vector<JsonValue>& tags, const TagProjects& tagProjects)
+{
+    for (const JsonValue& tag : tags)
+        if (const auto mapped = tagProjects.find(tag.text); mapped != tagProjects.end())
+            return mapped->second;
+    return tags[0].text;
+}
+
 } // namespace
 
-ImportReading ReadTimewExport(std::string_view bytes)
+ImportReading ReadTimewExport(std::string_view bytes, const TagProjects& tagProjects)
 {
-    return ReadJsonRecords(bytes, kFormat, [](const JsonValue& record, const std::string& where) {
+    return ReadJsonRecords(bytes, kFormat, [&tagProjects](const JsonValue& record, const std::string& where) {
         if (!record.Is(JsonValue::Kind::Object))
             return JsonRecord::Refuse("is not an interval object");
         std::optional<std::int64_t> start;
@@ -44,9 +55,10 @@ ImportReading ReadTimewExport(std::string_view bytes)
             return JsonRecord::Refuse("has \"tags\" that are not a list");
         if (!tags || tags->items.empty())
             return JsonRecord::LeaveOut("no tag to name its project");
-        if (!tags->items[0].Is(JsonValue::Kind::String))
-            return JsonRecord::Refuse("has a tag that is not text");
-        session.project = tags->items[0].text;
+        for (const JsonValue& tag : tags->items)
+            if (!tag.Is(JsonValue::Kind::String))
+                return JsonRecord::Refuse("has a tag that is not text");
+        session.project = ProjectOfTags(tags->items, tagProjects);
         return JsonRecord{std::move(session), {}, {}};
     });
 }

@@ -19,14 +19,17 @@ ImportSource ReadHamsterSource(const std::string& path)
 
 } // namespace
 
-ImportSource ReadImportSource(const std::string& path, ImportFormat format)
+ImportSource ReadImportSource(const std::string& path, ImportFormat format, const TagProjects& tagProjects)
 {
-    if (format == ImportFormat::Hamster || (format == ImportFormat::Auto && IsSqliteDatabaseFile(path)))
+    const bool hamster = format == ImportFormat::Hamster || (format == ImportFormat::Auto && IsSqliteDatabaseFile(path));
+    if (hamster && !tagProjects.empty())
+        return {{}, ImportReading::Refuse(std::string(kTagsMappedOnlyInTimew))};
+    if (hamster)
         return ReadHamsterSource(path);
     ImportFile file = ReadImportFile(path);
     if (!file.error.empty())
         return {std::move(file.error), {}};
-    return {{}, ReadImport(file.bytes, format)};
+    return {{}, ReadImport(file.bytes, format, tagProjects)};
 }
 
 } // namespace hb

@@ -16,6 +16,7 @@ struct ImportSource {
 
 // The file read in the format; Auto takes a file that begins as an SQLite
 // database for a Hamster database and tells any other from its content.
-ImportSource ReadImportSource(const std::string& path, ImportFormat format);
+// Tags mapped to projects are for a timew export (see ReadImport).
+ImportSource ReadImportSource(const std::string& path, ImportFormat format, const TagProjects& tagProjects = {});
 
 } // namespace hb

@@ -142,6 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadImportCase{"UnknownFormatName", kTimew, {"--format", "xls"}, 2,
                       "--format takes auto|hourbook-json|csv|timew|watson|hamster|ical|ktimetracker, not \"xls\""},
+        BadImportCase{"MapTagWithoutProject", kTimew, {"--map-tag", "client"}, 2,
+                      "--map-tag takes TAG=PROJECT, not \"client\""},
+        BadImportCase{"MapTagWithoutTag", kTimew, {"--map-tag", "=Acme"}, 2,
+                      "--map-tag takes TAG=PROJECT, not \"=Acme\""},
+        BadImportCase{"MapTagOfAnotherFormat", "[{\"project\":\"A\",\"start\":\"2026-12-12T09:00:00Z\",\"end\":null}]",
+                      {"--map-tag", "client=Acme"}, 2, "only a timew export's tags are mapped to projects"},
         BadImportCase{"WrongFormatNamed", kTimew, {"--format", "csv"}, 2,
                       "is not session CSV: line 2: a quote inside a field that does not begin with one"},
         BadImportCase{"MalformedJson", "[{\"project\":\"A\",\n\"start\":}]", {}, 2,

@@ -27,6 +27,7 @@ struct ReadCase {
     std::vector<std::string> sessions; // SessionLines of the result
     std::vector<std::string> skipped;  // each a beginning of a skipped line, in order
     std::string error;                 // a part of the refusal; empty when read
+    TagProjects tagProjects = {};      // a timew export's tags mapped to projects
 };
 
 void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
@@ -39,7 +40,7 @@ protected:
 TEST_P(ImportReadTest, ReadsSessionsSkipsOrRefuses)
 {
     const ReadCase& c = GetParam();
-    ImportedDatabase imported = ToImportedDatabase(ReadImport(c.bytes, c.format));
+    ImportedDatabase imported = ToImportedDatabase(ReadImport(c.bytes, c.format, c.tagProjects));
     if (!c.error.empty()) {
         EXPECT_NE(imported.error.find(c.error), std::string::npos) << imported.error;
         EXPECT_EQ(imported.database, nullptr);
@@ -92,6 +93,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "Garden 2026-12-13T08:00:00Z..running "},
                  {"record 2 (line 3)"},
                  {}},
+        ReadCase{"TimewMappedTagNamesTheProject", ImportFormat::Timew, kTimew,
+                 {"Acme 2026-12-12T09:00:00Z..2026-12-12T12:00:00Z Drafting",
+                  "Garden 2026-12-13T08:00:00Z..running "},
+                 {"record 2 (line 3)"},
+                 {},
+                 {{"client", "Acme"}}},
+        ReadCase{"TimewFirstMappedTagOfTheListWins", ImportFormat::Auto, kTimew,
+                 {"Office 2026-12-12T09:00:00Z..2026-12-12T12:00:00Z Drafting",
+                  "Garden 2026-12-13T08:00:00Z..running "},
+                 {"record 2 (line 3)"},
+                 {},
+                 {{"client", "Acme"}, {"Work", "Office"}}},
+        ReadCase{"MappedTagsRefuseAnotherFormat", ImportFormat::Auto, kOwnJson, {}, {},
+                 std::string(kTagsMappedOnlyInTimew), {{"client", "Acme"}}},
         ReadCase{"OwnJsonNamedAsTimewIsRefused", ImportFormat::Timew, kOwnJson, {}, {},
                  "not a timew export: record 1 (line 1) has no \"start\" as 20261212T090000Z"},
         ReadCase{"OwnJsonEscapesAndNullEnd", ImportFormat::HourbookJson, kOwnJson,
