@@ -22,7 +22,6 @@
 namespace hb {
 namespace {
 
-using test::SessionLines;
 
 // TZ set and the C library's zone read again for the lifetime of this
 // object, then both put back.
@@ -99,18 +98,8 @@ TEST_P(CalendarReadTest, ReadsSessionsLeavesOutOrRefuses)
 {
     const CalendarCase& c = GetParam();
     const ScopedZone zone(c.tz);
-    ImportedDatabase imported = ToImportedDatabase(ReadImport(c.bytes, c.format));
-    if (!c.error.empty()) {
-        EXPECT_NE(imported.error.find(c.error), std::string::npos) << imported.error;
-        EXPECT_EQ(imported.database, nullptr);
-        return;
-    }
-    ASSERT_EQ(imported.error, "");
-    ASSERT_NE(imported.database, nullptr);
-    EXPECT_EQ(SessionLines(*imported.database), c.sessions);
-    ASSERT_EQ(imported.skipped.size(), c.skipped.size()) << ::testing::PrintToString(imported.skipped);
-    for (std::size_t i = 0; i < c.skipped.size(); ++i)
-        EXPECT_EQ(imported.skipped[i].rfind(c.skipped[i], 0), 0u) << imported.skipped[i];
+    const ImportedDatabase imported = ToImportedDatabase(ReadImport(c.bytes, c.format));
+    test::ExpectImported(imported, c.sessions, c.skipped, c.error);
 }
 
 constexpr const char* kUtc = "UTC";

@@ -40,18 +40,8 @@ protected:
 TEST_P(ImportReadTest, ReadsSessionsSkipsOrRefuses)
 {
     const ReadCase& c = GetParam();
-    ImportedDatabase imported = ToImportedDatabase(ReadImport(c.bytes, c.format, c.tagProjects));
-    if (!c.error.empty()) {
-        EXPECT_NE(imported.error.find(c.error), std::string::npos) << imported.error;
-        EXPECT_EQ(imported.database, nullptr);
-        return;
-    }
-    ASSERT_EQ(imported.error, "");
-    ASSERT_NE(imported.database, nullptr);
-    EXPECT_EQ(SessionLines(*imported.database), c.sessions);
-    ASSERT_EQ(imported.skipped.size(), c.skipped.size()) << ::testing::PrintToString(imported.skipped);
-    for (std::size_t i = 0; i < c.skipped.size(); ++i)
-        EXPECT_EQ(imported.skipped[i].rfind(c.skipped[i], 0), 0u) << imported.skipped[i];
+    const ImportedDatabase imported = ToImportedDatabase(ReadImport(c.bytes, c.format, c.tagProjects));
+    test::ExpectImported(imported, c.sessions, c.skipped, c.error);
 }
 
 const std::string kTimew =
@@ -235,13 +225,7 @@ protected:
 TEST_P(ImportHamsterTest, ReadsFactsOrLeavesThemOut)
 {
     const HamsterCase& c = GetParam();
-    ImportedDatabase imported = ToImportedDatabase(ReadHamsterFacts(c.facts));
-    ASSERT_EQ(imported.error, "");
-    ASSERT_NE(imported.database, nullptr);
-    EXPECT_EQ(SessionLines(*imported.database), c.sessions);
-    ASSERT_EQ(imported.skipped.size(), c.skipped.size()) << ::testing::PrintToString(imported.skipped);
-    for (std::size_t i = 0; i < c.skipped.size(); ++i)
-        EXPECT_EQ(imported.skipped[i].rfind(c.skipped[i], 0), 0u) << imported.skipped[i];
+    test::ExpectImported(ToImportedDatabase(ReadHamsterFacts(c.facts)), c.sessions, c.skipped, {});
 }
 
 const HamsterFact kHamsterWork{1, "2026-12-12 09:00:00", "2026-12-12 12:00:00", "Work", "Client", "Drafting"};

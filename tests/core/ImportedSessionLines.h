@@ -1,7 +1,10 @@
 #pragma once
-// An imported database written as lines the import tests compare.
+// An imported database written as lines the import tests compare, and the
+// check every reader's table makes of what it read.
 
-#include "core/Database.h"
+#include "core/ImportReading.h"
+
+#include <gtest/gtest.h>
 
 #include <ctime>
 #include <string>
@@ -33,6 +36,25 @@ inline std::vector<std::string> SessionLines(const CDatabase& database)
                             std::string(session.m_description));
         }
     return lines;
+}
+
+// The reading refused with a message holding error, or, when error is empty,
+// read into exactly these sessions with records left out whose reasons
+// begin as skipped says, in order.
+inline void ExpectImported(const ImportedDatabase& imported, const std::vector<std::string>& sessions,
+                           const std::vector<std::string>& skipped, const std::string& error)
+{
+    if (!error.empty()) {
+        EXPECT_NE(imported.error.find(error), std::string::npos) << imported.error;
+        EXPECT_EQ(imported.database, nullptr);
+        return;
+    }
+    ASSERT_EQ(imported.error, "");
+    ASSERT_NE(imported.database, nullptr);
+    EXPECT_EQ(SessionLines(*imported.database), sessions);
+    ASSERT_EQ(imported.skipped.size(), skipped.size()) << ::testing::PrintToString(imported.skipped);
+    for (std::size_t i = 0; i < skipped.size(); ++i)
+        EXPECT_EQ(imported.skipped[i].rfind(skipped[i], 0), 0u) << imported.skipped[i];
 }
 
 } // namespace hb::test
