@@ -22,7 +22,6 @@
 namespace hb {
 namespace {
 
-
 // TZ set and the C library's zone read again for the lifetime of this
 // object, then both put back.
 class ScopedZone {
