@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 namespace hb {
 namespace {
@@ -265,6 +266,26 @@ TEST_F(CliLogTest, PeriodsHelpAndOptionsWithEquals)
     EXPECT_TRUE(RunCliWith({"help"}).out.starts_with("usage: hourbook-cli COMMAND"));
     EXPECT_EQ(RunCliWith({"help", "frobnicate"}).exitCode, 2);
     EXPECT_EQ(RunCliWith({"--version"}).out, "hourbook-cli " HOURBOOK_VERSION "\n");
+}
+
+// Whoever adds a command documents it: the manual page has a section on it,
+// the README's list shows it, and every shell completes its name.
+TEST(CliDocumentsTest, EveryCommandIsInTheManualPageTheReadmeAndTheCompletions)
+{
+    const std::filesystem::path source(HOURBOOK_SOURCE_DIR);
+    const std::string manual = test::ReadFileBytes((source / "resources/man/hourbook-cli.1").string());
+    const std::string readme = test::ReadFileBytes((source / "README.md").string());
+    const std::filesystem::path completions = source / "resources/completions";
+    for (const cli::CliCommand& command : cli::CliCommands()) {
+        const std::string name(command.name);
+        EXPECT_NE(manual.find("\n.SS " + name), std::string::npos) << name;
+        EXPECT_NE(readme.find("    hourbook-cli " + name + " "), std::string::npos) << name;
+        // The name as a word of the script: "name", 'name:description' ...
+        const std::regex word("(^|[\\s\"'])" + name + "([\\s\"':]|$)");
+        for (const char* script : {"hourbook-cli.bash", "_hourbook-cli", "hourbook-cli.fish"})
+            EXPECT_TRUE(std::regex_search(test::ReadFileBytes((completions / script).string()), word))
+                << name << " in " << script;
+    }
 }
 
 } // namespace
