@@ -287,6 +287,10 @@ TEST_F(TrackerBusTest, TheTerminalsCommandsThroughTheWindowWriteTheBytesTheyWrit
         const test::CliRun file = test::RunCliWith(args);
         ASSERT_EQ(file.exitCode, 0) << command.join(' ').toStdString() << ": " << file.err;
         EXPECT_EQ(FileBytes(path), FileBytes(alone)) << command.join(' ').toStdString();
+        const CDatabase& shown = *Window().OpenDatabase();
+        const bool punchedIn = shown.m_pSelected && shown.m_pSelected->IsPunchedIn();
+        EXPECT_EQ(Window().PunchIcon(), punchedIn ? kIconPunchedIn : kIconPunchedOut)
+            << command.join(' ').toStdString() << ": the window shows the punch";
     }
     EXPECT_EQ(Window().ProjectList()->count(), 2) << "the window shows what its file holds";
 
