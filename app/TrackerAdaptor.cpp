@@ -3,10 +3,14 @@
 #include "MainWindow.h"
 #include "NotSavedMessages.h"
 
+#include "core/ProjectCommands.h"
+#include "core/SessionCommands.h"
 #include "platform/bus/TrackerNames.h"
 #include "platform/bus/TrackerStatusMap.h"
 
 #include <QDBusContext>
+
+#include <limits>
 
 namespace hb {
 
@@ -55,6 +59,117 @@ void TrackerAdaptor::PunchIn(const QString& project, const QString& description)
 void TrackerAdaptor::PunchOut(const QString& description)
 {
     Run([text = description.toStdString()](PunchTarget& target) { return TrackerPunchOut(target, text); });
+}
+
+namespace {
+
+// A time from the bus, or nothing when a database file cannot hold it.
+std::optional<Timestamp> BusTime(qint64 seconds)
+{
+    if (seconds < std::numeric_limits<std::int32_t>::min() || seconds > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return Timestamp(static_cast<std::int32_t>(seconds));
+}
+
+constexpr char kTimeOutOfRangeText[] = "The time is out of the range a database file can hold.";
+
+} // namespace
+
+void TrackerAdaptor::PunchInAt(const QString& project, const QString& description, qint64 at)
+{
+    const std::optional<Timestamp> time = BusTime(at);
+    if (!time)
+        return Refuse(kTrackerRefused, kTimeOutOfRangeText);
+    Run([name = project.toStdString(), text = description.toStdString(), time = *time](PunchTarget& target) {
+        return TrackerPunchInAt(target, name, text, time);
+    });
+}
+
+void TrackerAdaptor::PunchOutAt(const QString& description, qint64 at)
+{
+    const std::optional<Timestamp> time = BusTime(at);
+    if (!time)
+        return Refuse(kTrackerRefused, kTimeOutOfRangeText);
+    Run([text = description.toStdString(), time = *time](PunchTarget& target) {
+        return TrackerPunchOutAt(target, text, time);
+    });
+}
+
+void TrackerAdaptor::Toggle()
+{
+    Run([](PunchTarget& target) { return TrackerToggle(target); });
+}
+
+void TrackerAdaptor::Cancel()
+{
+    Run([](PunchTarget& target) { return TrackerCancel(target); });
+}
+
+void TrackerAdaptor::AddProject(const QString& name)
+{
+    Run([text = name.toStdString()](PunchTarget& target) { return TrackerAddProject(target, text); });
+}
+
+void TrackerAdaptor::RenameProject(const QString& name, const QString& newName)
+{
+    Run([text = name.toStdString(), newText = newName.toStdString()](PunchTarget& target) {
+        return TrackerRenameProject(target, text, newText);
+    });
+}
+
+void TrackerAdaptor::DeleteProject(const QString& name)
+{
+    Run([text = name.toStdString()](PunchTarget& target) { return TrackerDeleteProject(target, text); });
+}
+
+void TrackerAdaptor::Purge(qint64 before, const QString& project)
+{
+    const std::optional<Timestamp> cutoff = BusTime(before);
+    if (!cutoff)
+        return Refuse(kTrackerRefused, kTimeOutOfRangeText);
+    Run([cutoff = *cutoff, name = project.toStdString()](PunchTarget& target) {
+        return TrackerPurge(target, cutoff, name);
+    });
+}
+
+void TrackerAdaptor::AddSession(const QString& project, qint64 timeIn, qint64 timeOut, const QString& description)
+{
+    const std::optional<Timestamp> in = BusTime(timeIn);
+    const std::optional<Timestamp> out = BusTime(timeOut);
+    if (!in || !out)
+        return Refuse(kTrackerRefused, kTimeOutOfRangeText);
+    Run([name = project.toStdString(), in = *in, out = *out, text = description.toStdString()](PunchTarget& target) {
+        return TrackerAddSession(target, name, in, out, text);
+    });
+}
+
+void TrackerAdaptor::EditSession(const QString& project, bool last, qint64 start, const QVariantMap& changes)
+{
+    const std::optional<Timestamp> startTime = BusTime(start);
+    SessionChanges changed;
+    const QString in = QStringLiteral("in");
+    const QString out = QStringLiteral("out");
+    const QString description = QStringLiteral("description");
+    if (changes.contains(in))
+        changed.timeIn = BusTime(changes.value(in).toLongLong());
+    if (changes.contains(out))
+        changed.timeOut = BusTime(changes.value(out).toLongLong());
+    if (!startTime || changes.contains(in) != changed.timeIn.has_value() ||
+        changes.contains(out) != changed.timeOut.has_value())
+        return Refuse(kTrackerRefused, kTimeOutOfRangeText);
+    if (changes.contains(description))
+        changed.description = changes.value(description).toString().toStdString();
+    const SessionChoice choice{project.toStdString(), last, *startTime};
+    Run([choice, changed](PunchTarget& target) { return TrackerEditSession(target, choice, changed); });
+}
+
+void TrackerAdaptor::DeleteSession(const QString& project, bool last, qint64 start)
+{
+    const std::optional<Timestamp> startTime = BusTime(start);
+    if (!startTime)
+        return Refuse(kTrackerRefused, kTimeOutOfRangeText);
+    const SessionChoice choice{project.toStdString(), last, *startTime};
+    Run([choice](PunchTarget& target) { return TrackerDeleteSession(target, choice); });
 }
 
 void TrackerAdaptor::Run(const std::function<TrackerOutcome(PunchTarget&)>& command)

@@ -1,7 +1,7 @@
 #pragma once
 // The tracker interface org.hourbook.Tracker on the data exchange service's
-// object: the window's projects and status, and selecting and punching by a
-// project's name. Each method runs the window's own commands through
+// object: the window's projects and status, selecting and punching by a
+// project's name, corrections of the log and the keeping of its projects. Each method runs the window's own commands through
 // TrackerCommands; a refusal is a bus error with the program's message, and
 // so is a command made but not saved (the window keeps it and saves later).
 // Changed carries the status after every change of the window's database and
@@ -42,6 +42,49 @@ class TrackerAdaptor : public QDBusAbstractAdaptor {
                 "    <method name=\"PunchOut\">\n"
                 "      <arg name=\"description\" type=\"s\" direction=\"in\"/>\n"
                 "    </method>\n"
+                "    <method name=\"PunchInAt\">\n"
+                "      <arg name=\"project\" type=\"s\" direction=\"in\"/>\n"
+                "      <arg name=\"description\" type=\"s\" direction=\"in\"/>\n"
+                "      <arg name=\"at\" type=\"x\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"PunchOutAt\">\n"
+                "      <arg name=\"description\" type=\"s\" direction=\"in\"/>\n"
+                "      <arg name=\"at\" type=\"x\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"Toggle\"/>\n"
+                "    <method name=\"Cancel\"/>\n"
+                "    <method name=\"AddProject\">\n"
+                "      <arg name=\"name\" type=\"s\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"RenameProject\">\n"
+                "      <arg name=\"name\" type=\"s\" direction=\"in\"/>\n"
+                "      <arg name=\"new_name\" type=\"s\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"DeleteProject\">\n"
+                "      <arg name=\"name\" type=\"s\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"Purge\">\n"
+                "      <arg name=\"before\" type=\"x\" direction=\"in\"/>\n"
+                "      <arg name=\"project\" type=\"s\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"AddSession\">\n"
+                "      <arg name=\"project\" type=\"s\" direction=\"in\"/>\n"
+                "      <arg name=\"time_in\" type=\"x\" direction=\"in\"/>\n"
+                "      <arg name=\"time_out\" type=\"x\" direction=\"in\"/>\n"
+                "      <arg name=\"description\" type=\"s\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"EditSession\">\n"
+                "      <arg name=\"project\" type=\"s\" direction=\"in\"/>\n"
+                "      <arg name=\"last\" type=\"b\" direction=\"in\"/>\n"
+                "      <arg name=\"start\" type=\"x\" direction=\"in\"/>\n"
+                "      <arg name=\"changes\" type=\"a{sv}\" direction=\"in\"/>\n"
+                "      <annotation name=\"org.qtproject.QtDBus.QtTypeName.In3\" value=\"QVariantMap\"/>\n"
+                "    </method>\n"
+                "    <method name=\"DeleteSession\">\n"
+                "      <arg name=\"project\" type=\"s\" direction=\"in\"/>\n"
+                "      <arg name=\"last\" type=\"b\" direction=\"in\"/>\n"
+                "      <arg name=\"start\" type=\"x\" direction=\"in\"/>\n"
+                "    </method>\n"
                 "    <signal name=\"Changed\">\n"
                 "      <arg name=\"status\" type=\"a{sv}\"/>\n"
                 "      <annotation name=\"org.qtproject.QtDBus.QtTypeName.Out0\" value=\"QVariantMap\"/>\n"
@@ -61,6 +104,20 @@ public slots:
     void Select(const QString& project);
     void PunchIn(const QString& project, const QString& description);
     void PunchOut(const QString& description);
+    // Corrections and the keeping of projects, with times as seconds since
+    // 1970 (UTC); EditSession's changes hold "in", "out" (x) and
+    // "description" (s), each when it changes.
+    void PunchInAt(const QString& project, const QString& description, qint64 at);
+    void PunchOutAt(const QString& description, qint64 at);
+    void Toggle();
+    void Cancel();
+    void AddProject(const QString& name);
+    void RenameProject(const QString& name, const QString& newName);
+    void DeleteProject(const QString& name);
+    void Purge(qint64 before, const QString& project);
+    void AddSession(const QString& project, qint64 timeIn, qint64 timeOut, const QString& description);
+    void EditSession(const QString& project, bool last, qint64 start, const QVariantMap& changes);
+    void DeleteSession(const QString& project, bool last, qint64 start);
 
 signals:
     void Changed(const QVariantMap& status);

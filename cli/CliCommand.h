@@ -13,7 +13,7 @@ namespace hb::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUnreadable = 1;   // the database (or the output) could not be read or written
 inline constexpr int kExitBadArguments = 2;
-// A punch, selection or merge the program's rules refuse, or a database
+// A command the program's rules refuse, or a database
 // locked by a program that does not answer.
 inline constexpr int kExitRefused = 4;
 // The running window made the punch or selection but could not save it: it
@@ -60,5 +60,14 @@ int RunSelectCommand(Args args, CliIo& io);
 int RunMergeCommand(Args args, CliIo& io);
 int RunImportCommand(Args args, CliIo& io);
 int RunExportCommand(Args args, CliIo& io);
+int RunToggleCommand(Args args, CliIo& io);
+int RunCancelCommand(Args args, CliIo& io);
+int RunAddCommand(Args args, CliIo& io);
+int RunEditCommand(Args args, CliIo& io);
+int RunDeleteCommand(Args args, CliIo& io);
+int RunProjectCommand(Args args, CliIo& io);
+int RunPurgeCommand(Args args, CliIo& io);
+int RunNewCommand(Args args, CliIo& io);
+int RunHelpCommand(Args args, CliIo& io);
 
 } // namespace hb::cli

@@ -4,6 +4,7 @@
 #include "core/DatabaseFile.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 
 namespace hb::cli {
@@ -16,14 +17,20 @@ MessageAnswer ErrorStream::ShowMessage(const Message& message)
 
 std::string CliDatabasePath(const CliOptions& options)
 {
-    return options.db ? *options.db : ReadDatabaseFileSetting();
+    if (options.db)
+        return *options.db;
+    const char* environment = std::getenv(kDatabaseVariable);
+    if (environment && *environment)
+        return environment;
+    return ReadDatabaseFileSetting();
 }
 
 std::optional<std::string> NamedCliDatabase(const CliOptions& options, CliIo& io)
 {
     std::string path = CliDatabasePath(options);
     if (path.empty()) {
-        io.err << "hourbook-cli: no database: give --db FILE (the program has not opened one yet)\n";
+        io.err << "hourbook-cli: no database: give --db FILE or set " << kDatabaseVariable
+               << " (the program has not opened one yet)\n";
         return std::nullopt;
     }
     return path;

@@ -22,7 +22,11 @@ private:
     std::ostream& m_err;
 };
 
-// The path of the database: --db, or [Files] DatabaseFile of the settings.
+// The environment variable that names the database when --db does not.
+inline constexpr char kDatabaseVariable[] = "HOURBOOK_DB";
+
+// The path of the database: --db, else $HOURBOOK_DB when set and not empty,
+// else [Files] DatabaseFile of the settings.
 std::string CliDatabasePath(const CliOptions& options);
 // The same, or nothing after saying that no database is named.
 std::optional<std::string> NamedCliDatabase(const CliOptions& options, CliIo& io);
@@ -31,7 +35,7 @@ std::optional<std::string> NamedCliDatabase(const CliOptions& options, CliIo& io
 // it cannot be read.
 std::unique_ptr<CDatabase> ReadCliDatabaseFile(const std::string& path, CliIo& io);
 
-// The database of --db, or of [Files] DatabaseFile in the settings, with the
+// The database of CliDatabasePath, with the
 // period of --from and --to over the database's default. Nothing (after a
 // message) when it cannot be read or the period is wrong; exitCode says which.
 std::unique_ptr<CDatabase> LoadCliDatabase(const CliOptions& options, CliIo& io, int& exitCode);

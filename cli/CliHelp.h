@@ -27,10 +27,16 @@ inline constexpr std::string_view kReportHelp =
     "  --to DATE TIME    the end of the period, in the same form; without them\n"
     "                    the period is the database's. The today report takes\n"
     "                    neither.\n"
+    "  --today, --yesterday, --week, --month\n"
+    "                    the period of the current day, yesterday, the week from\n"
+    "                    Monday or the month; a DATE without a TIME is its\n"
+    "                    midnight (for --to, the end of the day), a TIME alone\n"
+    "                    today's\n"
     "  --project NAME    the project of the detailed report (detailed only);\n"
     "                    without it, the project selected in the database\n"
-    "  --db FILE         the database to read; without it, the one the program\n"
-    "                    last opened. It is read and never changed.\n"
+    "  --db FILE         the database to read; without it, $HOURBOOK_DB, else the\n"
+    "                    one the program last opened. It is read and never\n"
+    "                    changed.\n"
     "  -o FILE           writes the report to FILE instead of standard output;\n"
     "                    never over the database itself\n"
     "  --                ends the options: what follows is the report's name\n"
@@ -48,12 +54,20 @@ inline constexpr std::string_view kProjectsHelp =
     "the database's order.\n"
     "\n"
     "options:\n"
-    "  --db FILE         the database to read; without it, the one the program\n"
-    "                    last opened. It is read and never changed.\n"
+    "  --names           the names alone, one a line (what shell completion\n"
+    "                    offers)\n"
+    "  --db FILE         the database to read; without it, $HOURBOOK_DB, else the\n"
+    "                    one the program last opened. It is read and never\n"
+    "                    changed.\n"
     "  --from DATE TIME  the start of the period, local time as \"2026-12-01 09:00\"\n"
     "                    (one argument or two), years 1970 to 2037\n"
     "  --to DATE TIME    the end of the period, in the same form; without them\n"
     "                    the period is the database's\n"
+    "  --today, --yesterday, --week, --month\n"
+    "                    the period of the current day, yesterday, the week from\n"
+    "                    Monday or the month; a DATE without a TIME is its\n"
+    "                    midnight (for --to, the end of the day), a TIME alone\n"
+    "                    today's\n"
     "\n"
     "exit status:\n"
     "  0  the list was written\n"
@@ -78,8 +92,9 @@ inline constexpr std::string_view kStatusHelp =
     "                   window announces, one each minute while no window runs\n"
     "                   on the database; the line is \"{state} {project}\n"
     "                   {elapsed}\" unless --format or --json is given\n"
-    "  --db FILE        the database to read; without it, the one the program\n"
-    "                   last opened. It is read and never changed.\n"
+    "  --db FILE        the database to read; without it, $HOURBOOK_DB, else the\n"
+    "                   one the program last opened. It is read and never\n"
+    "                   changed.\n"
     "  --               ends the options\n"
     "\n"
     "exit status:\n"
@@ -90,24 +105,28 @@ inline constexpr std::string_view kStatusHelp =
 
 inline constexpr std::string_view kPunchHelp =
     "punch in PROJECT punches the project in, punching the running project out\n"
-    "first; punch out punches the selected project out. When the window runs on\n"
-    "the database, the window punches; otherwise the database is locked, changed\n"
-    "and saved with its .BAK, as the window saves it.\n"
+    "first; punch in without a name punches the selected project in again (an\n"
+    "empty name is refused); punch out punches the selected project out. When\n"
+    "the window runs on the database, the window punches; otherwise the database\n"
+    "is locked, changed and saved with its .BAK, as the window saves it.\n"
     "\n"
     "options:\n"
     "  -m TEXT    the session's description: the new session's when punching in;\n"
-    "             it replaces the description when punching out\n"
-    "  --db FILE  the database to change; without it, the one the program last\n"
-    "             opened\n"
+    "             it replaces the description when punching out\n"    "  --at TIME  punches at an earlier time instead of now: HH:MM today, or\n"
+    "             \"2026-12-01 09:00\" (one argument or two); never in the future\n"
+    "             nor before the database's last punch\n"
+    "  --db FILE  the database to change; without it, $HOURBOOK_DB, else the one\n"
+    "             the program last opened\n"
     "  --         ends the options: what follows is the project's name\n"
     "\n"
     "exit status:\n"
     "  0  punched\n"
     "  1  the database could not be read, locked or saved\n"
-    "  2  bad arguments\n"
-    "  4  refused: already punched in, not punched in, no such project, a\n"
-    "     description too long to store, the database full, the window shows a\n"
-    "     dialog, the program that answers on the session bus does not hold the\n"
+    "  2  bad arguments, an empty project name\n"
+    "  4  refused: already punched in, not punched in, no such project, a time\n"
+    "     of --at in the future or before the last punch, a description too\n"
+    "     long to store, the database full, the window shows a dialog, the\n"
+    "     program that answers on the session bus does not hold the\n"
     "     database's lock, or the database is locked by a program that does not\n"
     "     answer (after waiting two seconds for it)\n"
     "  5  the running window punched but could not save the database; it keeps\n"
@@ -119,8 +138,8 @@ inline constexpr std::string_view kSelectHelp =
     "is locked, changed and saved with its .BAK.\n"
     "\n"
     "options:\n"
-    "  --db FILE  the database to change; without it, the one the program last\n"
-    "             opened\n"
+    "  --db FILE  the database to change; without it, $HOURBOOK_DB, else the one\n"
+    "             the program last opened\n"
     "  --         ends the options: what follows is the project's name\n"
     "\n"
     "exit status:\n"
@@ -147,8 +166,8 @@ inline constexpr std::string_view kMergeHelp =
     "window runs on the database, merge in the window (File > Merge Copy...).\n"
     "\n"
     "options:\n"
-    "  --db FILE    the database to merge into; without it, the one the program\n"
-    "               last opened\n"
+    "  --db FILE    the database to merge into; without it, $HOURBOOK_DB, else\n"
+    "               the one the program last opened\n"
     "  --dry-run    prints what the merge would add, change and delete, its\n"
     "               conflicts and the sessions of one project it leaves\n"
     "               overlapping, and changes nothing\n"
@@ -208,8 +227,8 @@ inline constexpr std::string_view kImportHelp =
     "options:\n"
     "  --format NAME  the format of FILE; auto (the default) tells it from the\n"
     "                 content (an SQLite database is a Hamster database)\n"
-    "  --db FILE      the database to import into; without it, the one the\n"
-    "                 program last opened\n"
+    "  --db FILE      the database to import into; without it, $HOURBOOK_DB,\n"
+    "                 else the one the program last opened\n"
     "  --dry-run      prints what the import would add and leave out, and\n"
     "                 changes nothing\n"
     "  --map-tag TAG=PROJECT\n"
@@ -253,9 +272,15 @@ inline constexpr std::string_view kExportHelp =
     "                    (one argument or two), years 1970 to 2037\n"
     "  --to DATE TIME    the end of the period, in the same form; without them\n"
     "                    every session\n"
+    "  --today, --yesterday, --week, --month\n"
+    "                    the period of the current day, yesterday, the week from\n"
+    "                    Monday or the month; a DATE without a TIME is its\n"
+    "                    midnight (for --to, the end of the day), a TIME alone\n"
+    "                    today's\n"
     "  --project NAME    the sessions of this project only\n"
-    "  --db FILE         the database to read; without it, the one the program\n"
-    "                    last opened. It is read and never changed.\n"
+    "  --db FILE         the database to read; without it, $HOURBOOK_DB, else the\n"
+    "                    one the program last opened. It is read and never\n"
+    "                    changed.\n"
     "  -o FILE           writes to FILE instead of standard output; never over\n"
     "                    the database itself\n"
     "\n"
@@ -284,5 +309,115 @@ inline constexpr std::string_view kQueryHelp =
     "  2  bad arguments: an unknown option, no project name or more than one\n"
     "  3  no answer: Hourbook is not running, the session bus cannot be\n"
     "     reached, the program does not serve the topic or has no such project\n";
+
+// The exit statuses every command that changes the database shares; each
+// help names its own refusals before it.
+#define HOURBOOK_CHANGE_OPTIONS                                                                                        \
+    "  --db FILE  the database to change; without it, $HOURBOOK_DB, else the one\n"                                \
+    "             the program last opened\n"                                                                       \
+    "  --         ends the options: what follows is a name, even one that\n"                                       \
+    "             begins with \"-\"\n"
+#define HOURBOOK_CHANGE_STATUS                                                                                         \
+    "\n"                                                                                                               \
+    "When the window runs on the database, the window makes the change;\n"                                           \
+    "otherwise the database is locked, changed and saved with its .BAK and the\n"                                    \
+    "day's dated copy, as the window saves it.\n"                                                                      \
+    "\n"                                                                                                               \
+    "exit status:\n"                                                                                                   \
+    "  0  done\n"                                                                                                      \
+    "  1  the database could not be read, locked or saved\n"                                                          \
+    "  2  bad arguments\n"                                                                                             \
+    "  4  refused, nothing changed: the reason is on standard error (the\n"                                           \
+    "     program's rule, the window shows a dialog, or the database is locked\n"                                     \
+    "     by a program that does not answer)\n"                                                                        \
+    "  5  the running window made the change but could not save the database;\n"                                     \
+    "     it keeps it and saves it as soon as it can\n"
+
+inline constexpr std::string_view kNewHelp =
+    "Creates an empty database in FILE, as File > New does, and saves it with\n"
+    "its dated copy. FILE must not exist. Name it in --db or $HOURBOOK_DB to\n"
+    "use it.\n"
+    "\n"
+    "options:\n"
+    "  --name NAME  the database's name; without it, the file's name up to its\n"
+    "               extension\n"
+    "\n"
+    "exit status:\n"
+    "  0  created\n"
+    "  1  the file could not be written\n"
+    "  2  bad arguments\n"
+    "  4  refused: FILE exists\n";
+
+inline constexpr std::string_view kProjectHelp =
+    "project add NAME adds a project; project rename OLD NEW renames one, as\n"
+    "the project editor does; project delete NAME deletes a project with all\n"
+    "its sessions, as Edit > Delete Selected Project does (without asking).\n"
+    "Refused: an empty or taken name, no such project, renaming a project that\n"
+    "is punched in, a database that holds all it can.\n"
+    "\n"
+    "options:\n" HOURBOOK_CHANGE_OPTIONS HOURBOOK_CHANGE_STATUS;
+
+inline constexpr std::string_view kPurgeHelp =
+    "Deletes the sessions that ended before the cutoff and moves the start of\n"
+    "those that began before it up to it, as Edit > Purge does, in every\n"
+    "project or one. Refused while punched in (punch out first), for a cutoff\n"
+    "in the future and for no such project.\n"
+    "\n"
+    "options:\n"
+    "  --before DATE   the cutoff: \"2026-12-01\" (its midnight) or a date and\n"
+    "                  time \"2026-12-01 09:00\" (required)\n"
+    "  --project NAME  that project's sessions only\n" HOURBOOK_CHANGE_OPTIONS HOURBOOK_CHANGE_STATUS;
+
+inline constexpr std::string_view kToggleHelp =
+    "Punches the selected project out when it is punched in, else in: one\n"
+    "command for a click on a status bar.\n"
+    "\n"
+    "options:\n" HOURBOOK_CHANGE_OPTIONS HOURBOOK_CHANGE_STATUS;
+
+inline constexpr std::string_view kCancelHelp =
+    "Drops the running session: the selected project is punched out and keeps\n"
+    "no trace of it. Refused when not punched in.\n"
+    "\n"
+    "options:\n" HOURBOOK_CHANGE_OPTIONS HOURBOOK_CHANGE_STATUS;
+
+inline constexpr std::string_view kAddHelp =
+    "Adds a past session of PROJECT from FROM to TO, each HH:MM today or\n"
+    "\"2026-12-01 09:00\" (one argument or two), with the rules of the project\n"
+    "editor. Refused: no such project, the project punched in, FROM later than\n"
+    "TO, TO in the future, a session of the project in the same time, a\n"
+    "database that holds all it can.\n"
+    "\n"
+    "options:\n"
+    "  -m TEXT    the session's description\n" HOURBOOK_CHANGE_OPTIONS HOURBOOK_CHANGE_STATUS;
+
+inline constexpr std::string_view kEditHelp =
+    "Changes a session of PROJECT: \"last\", its latest, or the one that starts\n"
+    "at START (HH:MM today or \"2026-12-01 09:00\", within the minute), with the\n"
+    "rules of the project editor and of add. Refused as add is, and when no\n"
+    "session starts then.\n"
+    "\n"
+    "options:\n"
+    "  --from TIME  the session's new start\n"
+    "  --to TIME    its new end\n"
+    "  -m TEXT      its new description\n" HOURBOOK_CHANGE_OPTIONS HOURBOOK_CHANGE_STATUS;
+
+inline constexpr std::string_view kDeleteHelp =
+    "Deletes a session of PROJECT: \"last\", its latest, or the one that starts\n"
+    "at START (HH:MM today or \"2026-12-01 09:00\", within the minute), as the\n"
+    "project editor does. Refused: no such project or session, the project\n"
+    "punched in (use cancel for the running session).\n"
+    "\n"
+    "options:\n" HOURBOOK_CHANGE_OPTIONS HOURBOOK_CHANGE_STATUS;
+
+#undef HOURBOOK_CHANGE_OPTIONS
+#undef HOURBOOK_CHANGE_STATUS
+
+inline constexpr std::string_view kHelpHelp =
+    "Without COMMAND, the list of commands; with it, that command's help, as\n"
+    "COMMAND --help (or -h) prints it.\n"
+    "\n"
+    "exit status:\n"
+    "  0  the help was written\n"
+    "  2  no such command\n";
 
 } // namespace hb::cli

@@ -10,7 +10,7 @@ namespace hb::cli {
 
 int RunProjectsCommand(Args args, CliIo& io)
 {
-    const std::optional<CliOptions> options = ParseCliOptions(args, {.period = true}, io.err);
+    const std::optional<CliOptions> options = ParseCliOptions(args, {.period = true, .names = true}, io.err);
     if (!options)
         return kExitBadArguments;
     if (!options->positional.empty()) {
@@ -22,9 +22,15 @@ int RunProjectsCommand(Args args, CliIo& io)
     if (!db)
         return exitCode;
     db->RefreshOpenSession();
-    for (const auto& project : db->m_projects)
-        io.out << Hours10(ProjectHoursInPeriod(*project, db->m_periodStart, db->m_periodEnd)) << "\t"
-               << project->m_name << "\n";
+    // The names alone, one a line, for shell completion.
+    if (options->names) {
+        for (const auto& project : db->m_projects)
+            io.out << project->m_name << "\n";
+    } else {
+        for (const auto& project : db->m_projects)
+            io.out << Hours10(ProjectHoursInPeriod(*project, db->m_periodStart, db->m_periodEnd)) << "\t"
+                   << project->m_name << "\n";
+    }
     io.out.flush();
     return io.out ? kExitOk : kExitUnreadable;
 }

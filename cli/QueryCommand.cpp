@@ -38,6 +38,8 @@ std::optional<QueryArgs> ParseQueryArgs(Args args, std::ostream& err)
                 return std::nullopt;
             }
             topic = args[++i];
+        } else if (option && args[i].starts_with("--topic=")) {
+            topic = args[i].substr(std::string_view("--topic=").size());
         } else if (option) {
             err << "hourbook-cli: query has no option \"" << args[i] << "\"\n";
             return std::nullopt;

@@ -6,6 +6,11 @@ namespace hb {
 
 bool CProject::PunchIn(bool askDescription, UserPrompts& prompts)
 {
+    return PunchInAt(Now(), askDescription, prompts);
+}
+
+bool CProject::PunchInAt(Timestamp in, bool askDescription, UserPrompts& prompts)
+{
     if (m_pOpenSession) {
         prompts.ShowMessage({"Need to Punch Out First", "Error", MessageButtons::Ok, MessageIcon::Exclamation});
         return false;
@@ -15,6 +20,7 @@ bool CProject::PunchIn(bool askDescription, UserPrompts& prompts)
         return false;
     m_sessions.push_front(std::make_unique<CSession>(description));
     m_pOpenSession = m_sessions.front().get();
+    m_pOpenSession->SetTimeIn(in);
     return true;
 }
 

@@ -25,6 +25,8 @@ public:
     // Starts a session now; with askDescription the description dialog comes
     // first. False when already punched in or the dialog is cancelled.
     bool PunchIn(bool askDescription, UserPrompts& prompts);
+    // The same, the session starting at the given moment instead.
+    bool PunchInAt(Timestamp in, bool askDescription, UserPrompts& prompts);
     // Ends the open session at the moment of the call. False when the
     // description dialog is cancelled. Requires an open session.
     bool PunchOut(bool askDescription, UserPrompts& prompts);

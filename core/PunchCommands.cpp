@@ -14,6 +14,11 @@ void Tell(PunchTarget& target, std::string text)
 
 bool RunPunchIn(PunchTarget& target)
 {
+    return RunPunchInAt(target, Now());
+}
+
+bool RunPunchInAt(PunchTarget& target, Timestamp in)
+{
     CDatabase* database = target.OpenDatabase();
     if (!database) {
         Tell(target, "Can't Punch in. No database has been read in or created. "
@@ -33,7 +38,7 @@ bool RunPunchIn(PunchTarget& target)
         Tell(target, kDatabaseFullText);
         return false;
     }
-    if (!project->PunchIn(target.IsCommentsChecked(), target.Prompts()))
+    if (!project->PunchInAt(in, target.IsCommentsChecked(), target.Prompts()))
         return false;
     target.SaveDatabase();
     target.ShowPunchIcon(PunchShown::PunchedIn);

@@ -16,6 +16,9 @@ inline constexpr char kDatabaseFullText[] =
 // True when the punch went ahead (and the database was saved, or its save
 // showed why not).
 bool RunPunchIn(PunchTarget& target);
+// Punch In with the session starting at the given moment (a punch the user
+// forgot) instead of now.
+bool RunPunchInAt(PunchTarget& target, Timestamp in);
 bool RunPunchOut(PunchTarget& target);
 // Punch Out with the session ending at the given moment (the time the user
 // left the computer) instead of now.

@@ -2,6 +2,7 @@
 
 #include "DatabaseCapacity.h"
 #include "PunchCommands.h"
+#include "PunchTimes.h"
 
 namespace hb {
 namespace {
@@ -101,6 +102,61 @@ TrackerOutcome TrackerPunchOut(PunchTarget& target, const std::string& descripti
     RemotePunch punch(target);
     punch.SetDescription(description);
     return RunPunchOut(punch) ? punch.WentAhead() : punch.Refused();
+}
+
+TrackerOutcome TrackerPunchInAt(PunchTarget& target, const std::string& project, const std::string& description,
+                                Timestamp at)
+{
+    if (!FitsInFile(description))
+        return {kDescriptionTooLongText};
+    const CDatabase* database = target.OpenDatabase();
+    if (database) {
+        if (const std::optional<std::string> fault = PunchTimeFault(*database, at, "punch in"))
+            return {*fault};
+    }
+    RemotePunch punch(target);
+    const CProject* running = database ? database->m_pSelected : nullptr;
+    if (!project.empty() && running && running->IsPunchedIn() && !running->HasName(project)) {
+        if (!database->FindProject(project))
+            return {"There is no project named " + project};
+        if (!RunPunchOutAt(punch, at))
+            return punch.Refused();
+    }
+    if (!project.empty()) {
+        const TrackerOutcome selected = Select(punch, project);
+        if (!selected.Done())
+            return selected;
+    }
+    punch.SetDescription(description);
+    return RunPunchInAt(punch, at) ? punch.WentAhead() : punch.Refused();
+}
+
+TrackerOutcome TrackerPunchOutAt(PunchTarget& target, const std::string& description, Timestamp at)
+{
+    if (!FitsInFile(description))
+        return {kDescriptionTooLongText};
+    const CDatabase* database = target.OpenDatabase();
+    if (database && database->m_pSelected && database->m_pSelected->IsPunchedIn()) {
+        if (const std::optional<std::string> fault = PunchTimeFault(*database, at, "punch out"))
+            return {*fault};
+    }
+    RemotePunch punch(target);
+    punch.SetDescription(description);
+    return RunPunchOutAt(punch, at) ? punch.WentAhead() : punch.Refused();
+}
+
+TrackerOutcome TrackerToggle(PunchTarget& target)
+{
+    const CDatabase* database = target.OpenDatabase();
+    if (database && database->m_pSelected && database->m_pSelected->IsPunchedIn())
+        return TrackerPunchOut(target, {});
+    return TrackerPunchIn(target, {}, {});
+}
+
+TrackerOutcome SaveChange(PunchTarget& target)
+{
+    target.UpdateCommandStates();
+    return {std::nullopt, !target.SaveDatabase()};
 }
 
 } // namespace hb

@@ -40,4 +40,19 @@ TrackerOutcome TrackerPunchIn(PunchTarget& target, const std::string& project, c
 // session's description (one too long to store refuses the command).
 TrackerOutcome TrackerPunchOut(PunchTarget& target, const std::string& description);
 
+// The same punches at an earlier moment, a punch the user forgot: refused
+// when the moment lies in the future or before the database's last punch
+// (PunchTimes.h). A running project punched out by the punch-in ends at the
+// same moment.
+TrackerOutcome TrackerPunchInAt(PunchTarget& target, const std::string& project, const std::string& description,
+                                Timestamp at);
+TrackerOutcome TrackerPunchOutAt(PunchTarget& target, const std::string& description, Timestamp at);
+
+// Punches the selected project out when it is punched in, else in: what a
+// click on a status bar does.
+TrackerOutcome TrackerToggle(PunchTarget& target);
+
+// Saves what a command changed; the outcome of a command that went ahead.
+TrackerOutcome SaveChange(PunchTarget& target);
+
 } // namespace hb

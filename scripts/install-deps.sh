@@ -13,6 +13,7 @@ packages=(
   librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev x11-utils
   libx11-dev libxss-dev dbus-daemon python3-dbus python3-dbusmock xdotool
   syncthing timewarrior python3-icalendar hamster-time-tracker tzdata
+  fish zsh
 )
 missing=()
 for p in "${packages[@]}"; do

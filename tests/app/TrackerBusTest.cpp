@@ -252,5 +252,57 @@ TEST_F(TrackerBusTest, PunchInTheFileWritesTheBytesTheWindowWrites)
     EXPECT_EQ(FileBytes(DatabasePath("cli.BAK")), before);
 }
 
+// Every command that changes the database, once through the running window
+// over the bus and once on a copy with no window: the files end byte for byte
+// the same, and a refusal is the same refusal.
+TEST_F(TrackerBusTest, TheTerminalsCommandsThroughTheWindowWriteTheBytesTheyWriteAlone)
+{
+    StartOnBus();
+    const std::string alone = WriteDatabase({"Alpha", "Beta"}, "Alpha", false, "alone.tim");
+    ASSERT_EQ(FileBytes(alone), FileBytes(path));
+    const std::vector<QStringList> commands = {
+        {"project", "add", "Gamma"},
+        {"project", "rename", "Beta", "Bravo"},
+        {"add", "Alpha", "2027-01-14 09:00", "2027-01-14 11:00", "-m", "Design"},
+        {"add", "Gamma", "2027-01-14", "12:00", "2027-01-14", "13:00"},
+        {"edit", "Alpha", "2027-01-14 09:00", "--to", "2027-01-14 10:30", "-m", "Shorter"},
+        {"delete", "Gamma", "last"},
+        {"punch", "in", "Gamma", "--at", "2027-01-15 01:00", "-m", "night"},
+        {"punch", "in", "Alpha", "--at", "2027-01-15 02:00"},
+        {"punch", "out", "--at", "2027-01-15 02:30"},
+        {"toggle"},
+        {"cancel"},
+        {"toggle"},
+        {"toggle"},
+        {"purge", "--before", "2027-01-14 10:00", "--project", "Alpha"},
+        {"project", "delete", "Bravo"},
+    };
+    for (const QStringList& command : commands) {
+        const test::ClientResult window = Cli(command + QStringList{"--db", QString::fromStdString(path)});
+        ASSERT_EQ(window.exitCode, 0) << command.join(' ').toStdString() << ": " << window.error.toStdString();
+        std::vector<std::string> args;
+        for (const QString& arg : command)
+            args.push_back(arg.toStdString());
+        args.insert(args.end(), {"--db", alone});
+        const test::CliRun file = test::RunCliWith(args);
+        ASSERT_EQ(file.exitCode, 0) << command.join(' ').toStdString() << ": " << file.err;
+        EXPECT_EQ(FileBytes(path), FileBytes(alone)) << command.join(' ').toStdString();
+        const CDatabase& shown = *Window().OpenDatabase();
+        const bool punchedIn = shown.m_pSelected && shown.m_pSelected->IsPunchedIn();
+        EXPECT_EQ(Window().PunchIcon(), punchedIn ? kIconPunchedIn : kIconPunchedOut)
+            << command.join(' ').toStdString() << ": the window shows the punch";
+    }
+    EXPECT_EQ(Window().ProjectList()->count(), 2) << "the window shows what its file holds";
+
+    const QStringList overlapping{"add", "Alpha", "2027-01-14 10:00", "2027-01-14 12:00"};
+    const test::ClientResult window = Cli(overlapping + QStringList{"--db", QString::fromStdString(path)});
+    const test::CliRun file = test::RunCliWith({"add", "Alpha", "2027-01-14 10:00", "2027-01-14 12:00", "--db", alone});
+    EXPECT_EQ(window.exitCode, 4);
+    EXPECT_EQ(file.exitCode, 4);
+    EXPECT_EQ(window.error.toStdString() + "\n", file.err);
+    EXPECT_EQ(FileBytes(path), FileBytes(alone));
+    EXPECT_TRUE(desktop.messages.empty()) << "no box was shown for a command from outside";
+}
+
 } // namespace
 } // namespace hb

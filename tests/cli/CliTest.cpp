@@ -169,7 +169,8 @@ TEST_F(CliTest, BadArgumentsExitWithTwoAndSayWhy)
         {from("12/01/2026 09:00"),
          "hourbook-cli: \"12/01/2026 09:00\" is not a date and time like \"2026-12-01 09:00\"\n"
          "hourbook-cli: --from takes local time as YYYY-MM-DD HH:MM, in one argument or two\n"},
-        {{"projects", "--db", dbPath, "--to", "2026-12-01"}, "hourbook-cli: --to takes local time as YYYY-MM-DD"},
+        {{"projects", "--db", dbPath, "--to", "2026-12"}, "hourbook-cli: --to takes local time as YYYY-MM-DD"},
+        {{"projects", "--db", dbPath, "--from", "9:00"}, "\"9:00\" is not a date and time"},
         {from("2026-12-01 24:00"), "\"2026-12-01 24:00\" is not a date and time"},
         {from("2026-12-01 9:00"), "\"2026-12-01 9:00\" is not a date and time"},
         {from("2026-02-31 00:00"), "hourbook-cli: the date 2026-02-31 does not exist\n"},

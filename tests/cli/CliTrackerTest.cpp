@@ -140,7 +140,8 @@ TEST_F(CliTrackerTest, ASelectedProjectWithoutANameIsStillSelected)
     EXPECT_EQ(RunCliWith({"status", "--db", dbPath}).out, "Project: \nPunched in: no\n");
     EXPECT_EQ(RunCliWith({"status", "--db", dbPath, "--format", "{state}:{project}"}).out, "out:\n");
     EXPECT_EQ(RunCliWith({"punch", "in", "--", "", "--db", dbPath}).exitCode, 2) << "the options end at --";
-    ASSERT_EQ(RunCliWith({"punch", "in", "", "--db", dbPath}).exitCode, 0);
+    EXPECT_EQ(RunCliWith({"punch", "in", "", "--db", dbPath}).exitCode, 2) << "an empty name is refused";
+    ASSERT_EQ(RunCliWith({"punch", "in", "--db", dbPath}).exitCode, 0) << "without a name: the selected project";
     EXPECT_TRUE(ReadBack()->m_pSelected->IsPunchedIn());
 }
 
@@ -195,7 +196,8 @@ TEST_F(CliTrackerTest, TheExitStatusMatchesTheFileWhenThePunchCannotBeSaved)
 TEST_F(CliTrackerTest, BadPunchArgumentsExitWithTwo)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {"punch"}, {"punch", "in"}, {"punch", "out", "Alpha"}, {"punch", "sideways"}, {"punch", "in", "Alpha", "-m"},
+        {"punch"}, {"punch", "in", ""}, {"punch", "in", "Alpha", "Beta"}, {"punch", "out", "Alpha"},
+        {"punch", "sideways"}, {"punch", "in", "Alpha", "-m"},
         {"select"}, {"select", "Alpha", "Beta"}, {"status", "--json", "--format", "{state}"},
         {"status", "--format", "{nothing}"}, {"status", "--format"},
     };

@@ -108,6 +108,7 @@ TEST_F(QueryCommandTest, RefusalAndMissingServiceAreReported)
     EXPECT_EQ(refused.exitCode, cli::kExitNoAnswer);
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err, "hourbook-cli: no project \"Gamma\" under the topic \"/home/user/Hours.tim\"\n");
+    EXPECT_EQ(RunCliProcess({"query", "Gamma", QString("--topic=") + kTopic}).err, refused.err);
 }
 
 TEST_F(QueryCommandTest, TopicNotServedIsToldApartAndTheServedOneNamedWhenKnown)

@@ -52,7 +52,8 @@ for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6dbus6 libqt6pri
 done
 contents=$(dpkg-deb --contents "$deb")
 for f in ./usr/bin/hourbook ./usr/bin/hourbook-cli ./usr/share/applications/org.hourbook.Hourbook.desktop \
-  ./usr/share/metainfo/org.hourbook.Hourbook.metainfo.xml ./usr/share/man/man1/hourbook-cli.1; do
+  ./usr/share/metainfo/org.hourbook.Hourbook.metainfo.xml ./usr/share/man/man1/hourbook-cli.1 \
+  ./usr/share/bash-completion/completions/hourbook-cli; do
   [[ "$contents" == *" $f"$'\n'* || "$contents" == *" $f" ]] || fail "the package lacks $f"
 done
 

@@ -3,9 +3,10 @@
 # there: both programs, the desktop entry and the software-centre description
 # (valid, and naming each other, the program and its icon), every size of the
 # three pictures in the hicolor theme at the size its folder says, and the
-# manual pages, which must format without warnings. Then starts the installed
-# program on a virtual screen and checks that its window carries the class the
-# desktop entry promises, so that docks group the window with its entry.
+# manual pages, which must format without warnings, and hourbook-cli's shell
+# completions. Then starts the installed program on a virtual screen and checks
+# that its window carries the class the desktop entry promises, so that docks
+# group the window with its entry.
 # The module that prints PDF files must be where the program looks for it,
 # PDF_MODULE_FROM_BIN from bin/.
 # usage: check-install.sh BUILD_DIR PDF_MODULE_FROM_BIN
@@ -27,6 +28,9 @@ for f in bin/hourbook bin/hourbook-cli; do
   [ -x "$prefix/$f" ] || fail "not installed as a program: $f"
 done
 for f in "$desktop" "$metainfo" share/man/man1/hourbook.1 share/man/man1/hourbook-cli.1; do need "$f"; done
+# hourbook-cli's completions, where each shell looks for those of installed programs.
+for f in share/bash-completion/completions/hourbook-cli share/zsh/vendor-completions/_hourbook-cli \
+  share/fish/vendor_completions.d/hourbook-cli.fish; do need "$f"; done
 [ -f "$prefix/bin/$pdf_module" ] || fail "the PDF print module is not installed where the program looks: bin/$pdf_module"
 
 # PNG width and height are the big-endian words at bytes 16 and 20.
