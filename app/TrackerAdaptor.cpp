@@ -2,8 +2,10 @@
 
 #include "MainWindow.h"
 #include "NotSavedMessages.h"
+#include "ProjectList.h"
 
 #include "platform/bus/TrackerNames.h"
+#include "core/Utf8Text.h"
 #include "platform/bus/TrackerStatusMap.h"
 
 #include <QDBusContext>
@@ -30,8 +32,8 @@ QStringList TrackerAdaptor::Projects()
 {
     QStringList names;
     if (const CDatabase* database = m_window.OpenDatabase())
-        for (const auto& project : database->m_projects)
-            names << QString::fromStdString(project->m_name);
+        for (const std::string& name : ProjectListEntries(*database))
+            names << QString::fromStdString(ToUtf8Text(name));
     return names;
 }
 
