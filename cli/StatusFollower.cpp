@@ -81,6 +81,8 @@ void StatusFollower::WindowRunning(bool running)
     }
     // The window (or the bus) went: from now on the file tells, and it may
     // have changed.
+    if (!m_windowFollowed)
+        return;
     m_windowFollowed = false;
     MinutePassed();
 }
