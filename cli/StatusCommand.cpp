@@ -15,21 +15,20 @@ namespace hb::cli {
 namespace {
 
 // The lines of the status as the program has always printed them.
-void WriteStatus(const CDatabase& db, std::ostream& out)
+void WriteStatus(const TrackerStatus& status, std::ostream& out)
 {
-    if (!db.m_pSelected) {
+    if (!status.selected) {
         out << "No project is selected.\n";
         return;
     }
-    out << "Project: " << ToOneLineText(db.m_pSelected->m_name) << "\n";
-    Timestamp since;
-    if (!db.m_pSelected->GetOpenSessionStart(since)) {
+    out << "Project: " << ToOneLineText(status.project) << "\n";
+    if (!status.punchedIn) {
         out << "Punched in: no\n";
         return;
     }
     out << "Punched in: yes\n"
-        << "Since: " << FormatLongDateTime(since) << "\n"
-        << "Elapsed: " << HoursMinutes(Now() - since) << "\n";
+        << "Since: " << FormatLongDateTime(Timestamp(static_cast<std::int32_t>(status.punchInTime))) << "\n"
+        << "Elapsed: " << HoursMinutes(status.elapsedSeconds) << "\n";
 }
 
 // The status from the file; in every state, output that cannot be written
@@ -37,10 +36,10 @@ void WriteStatus(const CDatabase& db, std::ostream& out)
 int PrintStatus(const CliOptions& options, CliIo& io)
 {
     int exitCode = kExitOk;
-    std::unique_ptr<CDatabase> db = LoadCliDatabase(options, io, exitCode);
-    if (!db)
+    const std::optional<TrackerStatus> status = ReadFileStatus(options, io, exitCode);
+    if (!status)
         return exitCode;
-    WriteStatus(*db, io.out);
+    WriteStatus(*status, io.out);
     io.out.flush();
     return io.out ? kExitOk : kExitUnreadable;
 }

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace hb {
@@ -209,6 +210,19 @@ TEST_F(CliTrackerTest, NamesAreUtf8OnOneLineAndAreFoundByTheirUtf8Form)
     ASSERT_EQ(RunCliWith({"select", "Caf\u00e9", "--db", dbPath}).exitCode, 0);
     EXPECT_EQ(ReadBack()->m_pSelected->m_name, "Caf\xE9");
     EXPECT_EQ(RunCliWith({"punch", "in", "Cafe", "--db", dbPath}).exitCode, 4);
+}
+
+// The status snapshot that a punch leaves is not believed over the file that
+// another program wrote since.
+TEST_F(CliTrackerTest, StatusIsTheFilesAfterAnotherProgramWroteIt)
+{
+    const std::string before = test::ReadFileBytes(dbPath);
+    ASSERT_EQ(RunCliWith({"punch", "in", "Gamma", "--db", dbPath}).exitCode, 0);
+    const std::vector<std::string> status{"status", "--db", dbPath, "--format", "{state} {project}"};
+    EXPECT_EQ(RunCliWith(status).out, "in Gamma\n");
+    std::ofstream(dbPath, std::ios::binary | std::ios::trunc) << before;
+    EXPECT_EQ(RunCliWith(status).out, "out Alpha\n");
+    EXPECT_EQ(RunCliWith({"status", "--db", dbPath}).out, "Project: Alpha\nPunched in: no\n");
 }
 
 TEST_F(CliTrackerTest, TheExitStatusMatchesTheFileWhenThePunchCannotBeSaved)

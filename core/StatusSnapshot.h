@@ -1,0 +1,38 @@
+#pragma once
+// A small file beside a database's lock file ("DATA/.WORK.TIM.status" for
+// "DATA/WORK.TIM") that holds what a status line needs of the database: the
+// selected project, its open session and its closed sessions' hours today
+// and in the reporting period. A status bar that starts hourbook-cli every
+// few seconds then reads a hundred bytes instead of the whole database.
+//
+// The snapshot names the database file it was made from by its identity
+// (FileIdentity) and the local day its hours are for. It is used only while
+// the file at the path is still that file and the day is the same; otherwise
+// it is ignored, the database is read, and the snapshot made again. Every
+// save writes it; a reader that had to read the database writes it too. It
+// is never more than a copy: losing it, or failing to write it, costs time
+// and nothing else.
+
+#include "Database.h"
+#include "FileIdentity.h"
+#include "TrackerStatus.h"
+
+#include <optional>
+#include <string>
+
+namespace hb {
+
+// The snapshot's file for a database path, after following symbolic links.
+std::string StatusSnapshotFileFor(const std::string& databasePath);
+
+// Writes the snapshot of the database that the file with this identity at
+// databasePath holds, for the local day of Now(). Quietly does nothing when
+// it cannot be written.
+void WriteStatusSnapshot(const std::string& databasePath, const CDatabase& database, const FileIdentity& file);
+
+// The status of the database at databasePath at Now(), as ReadTrackerStatus
+// gives it, from the snapshot; nothing when there is none, it cannot be
+// read, or it is not of the file now at the path or of today.
+std::optional<TrackerStatus> ReadStatusSnapshot(const std::string& databasePath);
+
+} // namespace hb
