@@ -11,6 +11,8 @@ runs=${RUNS:-10}
 work=$(mktemp -d -p "$PWD")
 trap 'rm -rf "$work"' EXIT
 
+# The status snapshots go to a cache folder of the run's own.
+export XDG_CACHE_HOME="$work/cache"
 "$build/bench/hourbook_bench_write_db" "$work/full.tim" "$work/timew"
 export TIMEWARRIORDB="$work/timew"
 export XDG_CONFIG_HOME="$work/config"
@@ -56,7 +58,7 @@ median_us() {
 }
 
 cli="$build/cli/hourbook-cli"
-snapshot="$work/.full.tim.status"
+snapshot="$work/cache/hourbook/status-*"
 read -r base_us status_us json_us timew_us <<< "$(median_us /bin/true \
   "$cli status --db $work/full.tim" "$cli status --json --db $work/full.tim" timew | tr '\n' ' ')"
 # Without its snapshot, status reads the whole database (and makes the

@@ -17,9 +17,9 @@ punches = int(sys.argv[2]) if len(sys.argv) > 2 else 40
 cli = os.path.join(build, "cli", "hourbook-cli")
 with tempfile.TemporaryDirectory(dir=os.getcwd()) as work:
     db = os.path.join(work, "full.tim")
-    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "config"))
+    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "config"), XDG_CACHE_HOME=os.path.join(work, "cache"))
     subprocess.run([os.path.join(build, "bench", "hourbook_bench_write_db"), "--punchable", str(punches + 2), db],
-                   check=True)
+                   check=True, env=env)
     follower = subprocess.Popen([cli, "status", "--follow", "--format", "{state}", "--db", db],
                                 stdout=subprocess.PIPE, env=env)
     out = follower.stdout

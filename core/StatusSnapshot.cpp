@@ -1,11 +1,14 @@
 #include "StatusSnapshot.h"
 
-#include "DatabaseLock.h"
+#include "DatabaseCopies.h"
+#include "DatabaseFileIo.h"
 #include "PeriodTotals.h"
+#include "SaveTempFiles.h"
 #include "Utf8Text.h"
 
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -193,23 +196,39 @@ double OpenHours(Timestamp since, Timestamp now, Timestamp start, Timestamp end)
 
 } // namespace
 
+std::string StatusSnapshotFolder()
+{
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && cache[0] == '/')
+        return std::string(cache) + "/hourbook";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/')
+        return std::string(home) + "/.cache/hourbook";
+    return {};
+}
+
 std::string StatusSnapshotFileFor(const std::string& databasePath)
 {
-    std::string lockFile = DatabaseLock::LockFileFor(databasePath);
-    const std::string lockEnding = ".lock";
-    if (lockFile.ends_with(lockEnding))
-        lockFile.resize(lockFile.size() - lockEnding.size());
-    return lockFile + ".status";
+    const std::string folder = StatusSnapshotFolder();
+    std::string database;
+    if (folder.empty() || ResolveLinks(databasePath, database) != 0)
+        return {};
+    return folder + "/status-" + SaveFileKey(database);
 }
 
 void WriteStatusSnapshot(const std::string& databasePath, const CDatabase& database, const FileIdentity& file)
 {
-    ReplaceSmallFile(StatusSnapshotFileFor(databasePath), SnapshotText(SnapshotOf(database, file)));
+    const std::string path = StatusSnapshotFileFor(databasePath);
+    if (!path.empty() && MakeOwnerFolders(StatusSnapshotFolder()) == 0)
+        ReplaceSmallFile(path, SnapshotText(SnapshotOf(database, file)));
 }
 
 std::optional<TrackerStatus> ReadStatusSnapshot(const std::string& databasePath)
 {
-    const std::optional<std::string> text = ReadSmallFile(StatusSnapshotFileFor(databasePath));
+    const std::string path = StatusSnapshotFileFor(databasePath);
+    if (path.empty())
+        return std::nullopt;
+    const std::optional<std::string> text = ReadSmallFile(path);
     if (!text)
         return std::nullopt;
     const std::optional<Snapshot> snapshot = ParseSnapshot(*text);

@@ -1,9 +1,12 @@
 #pragma once
-// A small file beside a database's lock file ("DATA/.WORK.TIM.status" for
-// "DATA/WORK.TIM") that holds what a status line needs of the database: the
-// selected project, its open session and its closed sessions' hours today
-// and in the reporting period. A status bar that starts hourbook-cli every
-// few seconds then reads a hundred bytes instead of the whole database.
+// A small file in the user's cache folder ($XDG_CACHE_HOME/hourbook, by
+// default ~/.cache/hourbook; one for each database, named by a key of its
+// path after following symbolic links) that holds what a status line needs
+// of the database: the selected project, its open session and its closed
+// sessions' hours today and in the reporting period. A status bar that starts
+// hourbook-cli every few seconds then reads a hundred bytes instead of the
+// whole database. Kept out of the database's folder, it never travels with
+// the folder to another computer or clutters it.
 //
 // The snapshot names the database file it was made from by its identity
 // (FileIdentity) and the local day its hours are for. It is used only while
@@ -22,7 +25,12 @@
 
 namespace hb {
 
-// The snapshot's file for a database path, after following symbolic links.
+// The cache folder of the snapshots; empty when neither XDG_CACHE_HOME nor
+// HOME is an absolute path.
+std::string StatusSnapshotFolder();
+
+// The snapshot's file for a database path, after following symbolic links;
+// empty when there is no cache folder or the path cannot be resolved.
 std::string StatusSnapshotFileFor(const std::string& databasePath);
 
 // Writes the snapshot of the database that the file with this identity at
