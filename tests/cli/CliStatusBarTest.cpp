@@ -131,8 +131,9 @@ TEST_P(StatusToAFullDevice, ExitsWithOne)
 INSTANTIATE_TEST_SUITE_P(EveryState, StatusToAFullDevice,
                          ::testing::Values(Selected::None, Selected::Out, Selected::In));
 
-// The README's snippets for status bars, each with its lines as a bar's
-// configuration holds them.
+// The README's snippets for status bars ("    # bar" or "    # bar: file",
+// then the indented lines), each with its lines as a bar's configuration
+// holds them.
 std::map<std::string, std::vector<std::string>> ReadmeSnippets()
 {
     std::ifstream readme(std::string(HOURBOOK_SOURCE_DIR) + "/README.md");
@@ -140,8 +141,8 @@ std::map<std::string, std::vector<std::string>> ReadmeSnippets()
     std::string line;
     std::string bar;
     while (std::getline(readme, line)) {
-        if (line.rfind("    # ", 0) == 0 && line.find(' ', 6) == std::string::npos) {
-            bar = line.substr(6);
+        if (line.rfind("    # ", 0) == 0) {
+            bar = line.substr(6, line.find_first_of(": ", 6) - 6);
         } else if (!bar.empty() && line.rfind("    ", 0) == 0) {
             snippets[bar].push_back(line.substr(4));
         } else {
@@ -154,8 +155,8 @@ std::map<std::string, std::vector<std::string>> ReadmeSnippets()
 TEST(ReadmeSnippetTest, EveryStatusBarSnippetShowsTheState)
 {
     const auto snippets = ReadmeSnippets();
-    ASSERT_TRUE(snippets.contains("i3blocks"));
-    ASSERT_TRUE(snippets.contains("polybar"));
+    for (const char* bar : {"waybar", "polybar", "i3blocks"})
+        ASSERT_TRUE(snippets.contains(bar)) << bar;
     for (const auto& [bar, lines] : snippets) {
         bool status = false;
         for (const std::string& line : lines) {
