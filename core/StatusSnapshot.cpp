@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -216,11 +217,15 @@ std::string StatusSnapshotFileFor(const std::string& databasePath)
     return folder + "/status-" + SaveFileKey(database);
 }
 
-void WriteStatusSnapshot(const std::string& databasePath, const CDatabase& database, const FileIdentity& file)
+void WriteStatusSnapshot(const std::string& databasePath, const CDatabase& database, const FileIdentity& file) noexcept
 {
-    const std::string path = StatusSnapshotFileFor(databasePath);
-    if (!path.empty() && MakeOwnerFolders(StatusSnapshotFolder()) == 0)
-        ReplaceSmallFile(path, SnapshotText(SnapshotOf(database, file)));
+    try {
+        const std::string path = StatusSnapshotFileFor(databasePath);
+        if (!path.empty() && MakeOwnerFolders(StatusSnapshotFolder()) == 0)
+            ReplaceSmallFile(path, SnapshotText(SnapshotOf(database, file)));
+    } catch (const std::bad_alloc&) {
+        // Without memory for it, the next reader reads the database.
+    }
 }
 
 std::optional<TrackerStatus> ReadStatusSnapshot(const std::string& databasePath)

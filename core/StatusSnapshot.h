@@ -35,8 +35,9 @@ std::string StatusSnapshotFileFor(const std::string& databasePath);
 
 // Writes the snapshot of the database that the file with this identity at
 // databasePath holds, for the local day of Now(). Quietly does nothing when
-// it cannot be written.
-void WriteStatusSnapshot(const std::string& databasePath, const CDatabase& database, const FileIdentity& file);
+// it cannot be written, memory running out included: the save it follows
+// has succeeded whatever happens here.
+void WriteStatusSnapshot(const std::string& databasePath, const CDatabase& database, const FileIdentity& file) noexcept;
 
 // The status of the database at databasePath at Now(), as ReadTrackerStatus
 // gives it, from the snapshot; nothing when there is none, it cannot be
