@@ -58,16 +58,16 @@ median_us() {
 }
 
 cli="$build/cli/hourbook-cli"
-snapshot="$work/cache/hourbook/status-*"
-read -r base_us status_us json_us timew_us <<< "$(median_us /bin/true \
-  "$cli status --db $work/full.tim" "$cli status --json --db $work/full.tim" timew | tr '\n' ' ')"
-# Without its snapshot, status reads the whole database (and makes the
-# snapshot again, removed before each run).
-read -r rm_us read_us <<< "$(median_us "rm -f $snapshot" "rm -f $snapshot; $cli status --db $work/full.tim" | tr '\n' ' ')"
+# With a cache folder that cannot be made, status finds no snapshot and
+# reads the whole database every time.
+read -r base_us status_us json_us read_us help_us timew_us <<< "$(median_us /bin/true \
+  "$cli status --db $work/full.tim" "$cli status --json --db $work/full.tim" \
+  "XDG_CACHE_HOME=/dev/null/none $cli status --db $work/full.tim" "$cli --help" timew | tr '\n' ' ')"
 echo "starting /bin/true:                      ${base_us} us"
 echo "hourbook-cli status:                     ${status_us} us"
 echo "hourbook-cli status --json:              ${json_us} us"
-echo "hourbook-cli status, database read:      $(( read_us - rm_us )) us"
+echo "hourbook-cli status, database read:      ${read_us} us"
+echo "hourbook-cli --help (its start):         ${help_us} us"
 echo "timew (the status):                      ${timew_us} us"
 
 "$build/bench/hourbook_bench_write_db" --punchable $(( runs * 2 + 2 )) "$work/punch.tim"
