@@ -79,7 +79,7 @@ void TrackerAdaptor::Refuse(const char* error, const std::string& text)
     // the caller gets the error instead of the empty reply.
     auto* context = static_cast<QDBusContext*>(parent()->qt_metacast("QDBusContext"));
     if (context && context->calledFromDBus())
-        context->sendErrorReply(QString::fromLatin1(error), QString::fromStdString(text));
+        context->sendErrorReply(QString::fromLatin1(error), QString::fromStdString(ToUtf8Text(text)));
 }
 
 void TrackerAdaptor::AnnounceChange()

@@ -262,6 +262,7 @@ TEST_F(TrackerBusTest, NamesInTheFilesOwnCharactersCrossTheBusAsUtf8AndComeBack)
     ASSERT_EQ(punch.exitCode, 0) << punch.error.toStdString();
     EXPECT_TRUE(Selected().IsPunchedIn());
     EXPECT_EQ(ReadBack(path)->m_pSelected->m_name, "Caf\xE9") << "the stored name is kept";
+    EXPECT_TRUE(Gdbus("PunchIn", {"Caf\u00e9", ""}).error.contains("You are already punched on: Caf\u00e9"));
 }
 
 TEST_F(TrackerBusTest, JsonNumbersFromTheWindowHaveADotUnderACommaLocale)

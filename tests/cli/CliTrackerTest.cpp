@@ -206,6 +206,9 @@ TEST_F(CliTrackerTest, NamesAreUtf8OnOneLineAndAreFoundByTheirUtf8Form)
         EXPECT_EQ(ReadBack()->m_pSelected->m_name, c.stored) << "the stored name is kept";
         EXPECT_EQ(RunCliWith({"status", "--db", dbPath, "--format", "{state} {project}"}).out, c.line + "\n");
     }
+    const auto twice = RunCliWith({"punch", "in", "Caf\u00e9", "--db", dbPath});
+    EXPECT_EQ(twice.exitCode, 4);
+    EXPECT_EQ(twice.err, "hourbook-cli: You can't punch in twice.You are already punched on: Caf\u00e9\n");
     ASSERT_EQ(RunCliWith({"select", "Plain", "--db", dbPath}).exitCode, 0);
     ASSERT_EQ(RunCliWith({"select", "Caf\u00e9", "--db", dbPath}).exitCode, 0);
     EXPECT_EQ(ReadBack()->m_pSelected->m_name, "Caf\xE9");
