@@ -2,10 +2,12 @@
 
 #include "MainWindow.h"
 #include "NotSavedMessages.h"
+#include "ProjectList.h"
 
 #include "core/ProjectCommands.h"
 #include "core/SessionCommands.h"
 #include "platform/bus/TrackerNames.h"
+#include "core/Utf8Text.h"
 #include "platform/bus/TrackerStatusMap.h"
 
 #include <QDBusContext>
@@ -34,8 +36,8 @@ QStringList TrackerAdaptor::Projects()
 {
     QStringList names;
     if (const CDatabase* database = m_window.OpenDatabase())
-        for (const auto& project : database->m_projects)
-            names << QString::fromStdString(project->m_name);
+        for (const std::string& name : ProjectListEntries(*database))
+            names << QString::fromStdString(ToUtf8Text(name));
     return names;
 }
 
@@ -192,7 +194,7 @@ void TrackerAdaptor::Refuse(const char* error, const std::string& text)
     // the caller gets the error instead of the empty reply.
     auto* context = static_cast<QDBusContext*>(parent()->qt_metacast("QDBusContext"));
     if (context && context->calledFromDBus())
-        context->sendErrorReply(QString::fromLatin1(error), QString::fromStdString(text));
+        context->sendErrorReply(QString::fromLatin1(error), QString::fromStdString(ToUtf8Text(text)));
 }
 
 void TrackerAdaptor::AnnounceChange()

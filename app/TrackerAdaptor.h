@@ -5,7 +5,9 @@
 // TrackerCommands; a refusal is a bus error with the program's message, and
 // so is a command made but not saved (the window keeps it and saves later).
 // Changed carries the status after every change of the window's database and
-// once a minute while punched in.
+// once a minute while punched in. Names go out as UTF-8 text (a name stored
+// in a file's 8-bit characters as the window shows it), and a name given
+// back in that form finds its project.
 
 #include "core/TrackerCommands.h"
 
@@ -99,6 +101,8 @@ public:
     void MinutePassed();
 
 public slots:
+    // The names as the window's list shows them: empty names left out,
+    // sorted without regard to case.
     QStringList Projects();
     QVariantMap Status();
     void Select(const QString& project);

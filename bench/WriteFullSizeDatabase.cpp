@@ -8,6 +8,7 @@
 #include "core/DatabaseFile.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -56,11 +57,19 @@ bool WriteTimewarriorData(const hb::CDatabase& db, const std::filesystem::path& 
 
 int main(int argc, char** argv)
 {
+    // --punchable N: room left for N punch-ins (a session each).
+    int punchIns = 0;
+    if (argc >= 3 && std::string(argv[1]) == "--punchable") {
+        punchIns = std::atoi(argv[2]);
+        argc -= 2;
+        argv += 2;
+    }
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s FILE.tim [TIMEWARRIOR_FOLDER]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--punchable N] FILE.tim [TIMEWARRIOR_FOLDER]\n", argv[0]);
         return 2;
     }
-    const std::unique_ptr<hb::CDatabase> db = hb::bench::MakeFullSizeDatabase();
+    const std::unique_ptr<hb::CDatabase> db =
+        punchIns > 0 ? hb::bench::MakePunchableDatabase(punchIns) : hb::bench::MakeFullSizeDatabase();
     hb::bench::CountingSink messages;
     if (!hb::SaveDatabaseFile(argv[1], *db, messages, hb::SaveOptions{false}))
         return 1;

@@ -2,6 +2,7 @@
 #include "CliDatabase.h"
 
 #include "core/PeriodTotals.h"
+#include "core/Utf8Text.h"
 #include "reports/HoursText.h"
 
 #include <ostream>
@@ -25,11 +26,11 @@ int RunProjectsCommand(Args args, CliIo& io)
     // The names alone, one a line, for shell completion.
     if (options->names) {
         for (const auto& project : db->m_projects)
-            io.out << project->m_name << "\n";
+            io.out << ToOneLineText(project->m_name) << "\n";
     } else {
         for (const auto& project : db->m_projects)
             io.out << Hours10(ProjectHoursInPeriod(*project, db->m_periodStart, db->m_periodEnd)) << "\t"
-                   << project->m_name << "\n";
+                   << ToOneLineText(project->m_name) << "\n";
     }
     io.out.flush();
     return io.out ? kExitOk : kExitUnreadable;

@@ -5,6 +5,7 @@
 #include "StatusFormat.h"
 #include "StatusSource.h"
 
+#include "core/Utf8Text.h"
 #include "dialogs/RegionalFormats.h"
 
 #include <ostream>
@@ -13,26 +14,32 @@ namespace hb::cli {
 
 namespace {
 
-// The status as the program has always printed it, from the file.
+// The lines of the status as the program has always printed them.
+void WriteStatus(const TrackerStatus& status, std::ostream& out)
+{
+    if (!status.selected) {
+        out << "No project is selected.\n";
+        return;
+    }
+    out << "Project: " << ToOneLineText(status.project) << "\n";
+    if (!status.punchedIn) {
+        out << "Punched in: no\n";
+        return;
+    }
+    out << "Punched in: yes\n"
+        << "Since: " << FormatLongDateTime(Timestamp(static_cast<std::int32_t>(status.punchInTime))) << "\n"
+        << "Elapsed: " << HoursMinutes(status.elapsedSeconds) << "\n";
+}
+
+// The status from the file; in every state, output that cannot be written
+// ends with status 1.
 int PrintStatus(const CliOptions& options, CliIo& io)
 {
     int exitCode = kExitOk;
-    std::unique_ptr<CDatabase> db = LoadCliDatabase(options, io, exitCode);
-    if (!db)
+    const std::optional<TrackerStatus> status = ReadFileStatus(options, io, exitCode);
+    if (!status)
         return exitCode;
-    if (!db->m_pSelected) {
-        io.out << "No project is selected.\n";
-        return kExitOk;
-    }
-    io.out << "Project: " << db->m_pSelected->m_name << "\n";
-    Timestamp since;
-    if (!db->m_pSelected->GetOpenSessionStart(since)) {
-        io.out << "Punched in: no\n";
-        return kExitOk;
-    }
-    io.out << "Punched in: yes\n"
-           << "Since: " << FormatLongDateTime(since) << "\n"
-           << "Elapsed: " << HoursMinutes(Now() - since) << "\n";
+    WriteStatus(*status, io.out);
     io.out.flush();
     return io.out ? kExitOk : kExitUnreadable;
 }
@@ -44,6 +51,9 @@ int PrintStatusLines(const CliOptions& options, CliIo& io)
     const StatusFollower::LineOf lineOf = [&](const TrackerStatus& status) {
         return options.json ? StatusJson(status) : FormatStatusLine(format, status);
     };
+    const StatusFollower::MissingLineOf missingLineOf = [&](const std::string& path) {
+        return options.json ? MissingStatusJson(path) : MissingStatusLine(path);
+    };
     int exitCode = kExitOk;
     if (!options.follow) {
         const std::optional<TrackerStatus> status = ReadCliStatus(options, io, exitCode);
@@ -54,7 +64,7 @@ int PrintStatusLines(const CliOptions& options, CliIo& io)
         return io.out ? kExitOk : kExitUnreadable;
     }
     const std::unique_ptr<QCoreApplication> application = EnsureBusApplication();
-    StatusFollower follower(options, io, lineOf);
+    StatusFollower follower(options, io, lineOf, missingLineOf);
     QObject::connect(&follower, &StatusFollower::outputClosed, [] { QCoreApplication::exit(kExitUnreadable); });
     if (!follower.Start(exitCode))
         return exitCode;

@@ -1,5 +1,8 @@
 #include "StatusFormat.h"
 
+#include "core/Utf8Text.h"
+
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +31,7 @@ std::string Since(const TrackerStatus& status)
 std::optional<std::string> Placeholder(const std::string& name, const TrackerStatus& status)
 {
     if (name == "project")
-        return status.project;
+        return ToOneLineText(status.project);
     if (name == "state")
         return State(status);
     if (name == "elapsed")
@@ -71,10 +74,11 @@ std::optional<std::string> Expand(const std::string& format, const TrackerStatus
     return std::nullopt;
 }
 
-std::string JsonString(const std::string& text)
+// The text as UTF-8, escaped for a JSON string.
+std::string JsonString(const std::string& bytes)
 {
     std::string json = "\"";
-    for (const char c : text) {
+    for (const char c : ToUtf8Text(bytes)) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             json += '\\';
@@ -90,11 +94,13 @@ std::string JsonString(const std::string& text)
     return json + "\"";
 }
 
+// Six decimals after a dot, whatever the locale of the program (the bus
+// client's application object takes the user's).
 std::string JsonNumber(double value)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%.6f", value);
-    return text;
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    return std::string(text, end.ptr);
 }
 
 } // namespace
@@ -128,6 +134,16 @@ std::string StatusJson(const TrackerStatus& status)
            ",\"elapsed_seconds\":" + std::to_string(status.elapsedSeconds) +
            ",\"today_hours\":" + JsonNumber(status.todayHours) + ",\"period_hours\":" + JsonNumber(status.periodHours) +
            "}";
+}
+
+std::string MissingStatusLine(const std::string& path)
+{
+    return "database missing: " + ToOneLineText(path);
+}
+
+std::string MissingStatusJson(const std::string& path)
+{
+    return "{\"database\":" + JsonString(path) + ",\"missing\":true}";
 }
 
 } // namespace hb::cli

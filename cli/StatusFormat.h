@@ -7,7 +7,8 @@
 // the time since the punch-in as h:mm (0:00 when punched out); {today} and
 // {period} the project's hours today and in the reporting period as h:mm;
 // {since} the punch-in time as HH:MM local time (empty when punched out).
-// "{{" and "}}" give a brace.
+// "{{" and "}}" give a brace. Names are UTF-8 text, a control character in
+// one shown as a space.
 
 #include "core/TrackerStatus.h"
 
@@ -29,7 +30,14 @@ std::optional<std::string> CheckStatusFormat(const std::string& format);
 // The line for a well-formed format (without the line end).
 std::string FormatStatusLine(const std::string& format, const TrackerStatus& status);
 
-// {"database":...,"selected":...,...} on one line, keys as on the bus.
+// {"database":...,"selected":...,...} on one line, keys as on the bus;
+// strings in UTF-8, numbers with a dot in every locale.
 std::string StatusJson(const TrackerStatus& status);
+
+// The line that takes the place of the status while the database file at
+// path is missing, so that a status bar never keeps an old line: as text
+// and as JSON ({"database":...,"missing":true}).
+std::string MissingStatusLine(const std::string& path);
+std::string MissingStatusJson(const std::string& path);
 
 } // namespace hb::cli

@@ -106,14 +106,23 @@ bool TrackerClient::Follow(std::function<void(const TrackerStatus&)> onChanged, 
     if (!m_bus.isConnected())
         return false;
     m_onChanged = std::move(onChanged);
+    m_onRunning = std::move(onRunning);
     m_bus.connect(kExchangeBusName, kExchangeObjectPath, kTrackerInterface, QStringLiteral("Changed"), this,
                   SLOT(OnChanged(QVariantMap)));
+    // The bus library's own signal when the connection ends (the bus
+    // daemon went): no window can be reached after it.
+    m_bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"), QStringLiteral("org.freedesktop.DBus.Local"),
+                  QStringLiteral("Disconnected"), this, SLOT(OnDisconnected()));
     auto* watcher = new QDBusServiceWatcher(kExchangeBusName, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
-            [onRunning = std::move(onRunning)](const QString&, const QString&, const QString& newOwner) {
-                onRunning(!newOwner.isEmpty());
-            });
+            [this](const QString&, const QString&, const QString& newOwner) { m_onRunning(!newOwner.isEmpty()); });
     return true;
+}
+
+void TrackerClient::OnDisconnected()
+{
+    if (m_onRunning)
+        m_onRunning(false);
 }
 
 void TrackerClient::OnChanged(const QVariantMap& status)

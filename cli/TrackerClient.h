@@ -55,17 +55,22 @@ public:
     TrackerReply Call(const char* method, const QVariantList& arguments);
 
     // Calls onChanged with each Changed status, and onRunning with whether a
-    // window offers the tracker whenever that changes. False when the bus
-    // cannot be reached.
+    // window offers the tracker whenever that changes; the bus going away
+    // is a window gone. False when the bus cannot be reached.
     bool Follow(std::function<void(const TrackerStatus&)> onChanged, std::function<void(bool)> onRunning);
+
+    // Whether the connection to the session bus still stands.
+    bool Connected() const { return m_bus.isConnected(); }
 
 private slots:
     void OnChanged(const QVariantMap& status);
+    void OnDisconnected();
 
 private:
     QDBusConnection m_bus;
     QString m_destination; // the bus name, or the connection pinned as its owner
     std::function<void(const TrackerStatus&)> m_onChanged;
+    std::function<void(bool)> m_onRunning;
 };
 
 // Whether a and b name the same database file (the same path when either

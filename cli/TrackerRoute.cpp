@@ -7,6 +7,7 @@
 #include "core/DatabaseLock.h"
 #include "core/DatedBackups.h"
 #include "core/LockHolder.h"
+#include "core/Utf8Text.h"
 #include "platform/bus/DataExchangeNames.h"
 
 #include <cstring>
@@ -72,9 +73,11 @@ private:
     ErrorStream m_messages;
 };
 
+// The program's reason, which may name a project stored in 8-bit
+// characters, as UTF-8 text.
 int Refused(CliIo& io, const std::string& text)
 {
-    io.err << "hourbook-cli: " << text << "\n";
+    io.err << "hourbook-cli: " << ToUtf8Text(text) << "\n";
     return kExitRefused;
 }
 

@@ -3,6 +3,7 @@
 #include "ArchiveRecords.h"
 #include "DatabaseFileIo.h"
 #include "SaveTempFiles.h"
+#include "StatusSnapshot.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -167,6 +168,13 @@ void RotateBackup(const SaveTarget& target, const std::string& link, MessageSink
     Show(messages, "Couldn't rename database file to .BAK file?");
 }
 
+// The status lines' copy of what they need, for the file now in place.
+void KeepStatusSnapshot(const SaveTarget& target, const CDatabase& database)
+{
+    if (const std::optional<FileIdentity> saved = IdentityOf(target.path))
+        WriteStatusSnapshot(target.path, database, *saved);
+}
+
 SaveOutcome SaveSteps(const std::string& path, const CDatabase& database, MessageSink& messages,
                       const std::optional<FileIdentity>& replaces, const SaveOptions& options)
 {
@@ -215,6 +223,7 @@ SaveOutcome SaveSteps(const std::string& path, const CDatabase& database, Messag
     if (linked)
         RotateBackup(target, link, messages);
     newFile.Close();
+    KeepStatusSnapshot(target, database);
 
     if (options.syncToDisk) {
         // The new file is in place, but a power cut could still undo the renames.

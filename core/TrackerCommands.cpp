@@ -3,6 +3,7 @@
 #include "DatabaseCapacity.h"
 #include "PunchCommands.h"
 #include "PunchTimes.h"
+#include "Utf8Text.h"
 
 namespace hb {
 namespace {
@@ -55,14 +56,29 @@ private:
     bool m_notSaved = false;
 };
 
-TrackerOutcome Select(RemotePunch& punch, const std::string& project)
+// The project named exactly so, or else the one whose name's UTF-8 text is
+// the given name: a name stored in a file's 8-bit characters comes back as
+// the bus and the status lines gave it.
+const CProject* NamedProject(const CDatabase& database, const std::string& name)
+{
+    if (const CProject* exact = database.FindProject(name))
+        return exact;
+    for (const auto& project : database.m_projects)
+        if (ToUtf8Text(project->m_name) == name)
+            return project.get();
+    return nullptr;
+}
+
+TrackerOutcome Select(RemotePunch& punch, const std::string& name)
 {
     CDatabase* database = punch.OpenDatabase();
     if (!database)
         return {"Can't select a project. No database has been read in or created. "
                 "Use \"File\" menu \"Open\" or \"New\" commands"};
-    if (!database->FindProject(project))
-        return {"There is no project named " + project};
+    const CProject* named = NamedProject(*database, name);
+    if (!named)
+        return {"There is no project named " + name};
+    const std::string project = named->m_name;
     if (database->m_pSelected && database->m_pSelected->HasName(project))
         return {};
     // The project that was punched in ends without a description.

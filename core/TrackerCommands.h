@@ -25,9 +25,10 @@ struct TrackerOutcome {
 inline constexpr char kDescriptionTooLongText[] =
     "The description is longer than 65,535 characters, more than a database file can hold.";
 
-// Selects the project with exactly this name; a punched-in project other
-// than it is punched out first. Selecting the selected project changes
-// nothing.
+// Selects the project with exactly this name, or else the one whose name's
+// UTF-8 text (ToUtf8Text: names as the bus and status lines give them) is
+// this name; a punched-in project other than it is punched out first.
+// Selecting the selected project changes nothing.
 TrackerOutcome TrackerSelect(PunchTarget& target, const std::string& project);
 
 // Punches the named project in (an empty name: the selected one), selecting

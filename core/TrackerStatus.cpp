@@ -1,6 +1,7 @@
 #include "TrackerStatus.h"
 
 #include "PeriodTotals.h"
+#include "Utf8Text.h"
 
 namespace hb {
 
@@ -16,7 +17,7 @@ TrackerStatus ReadTrackerStatus(CDatabase* database, const std::string& path)
     database->RefreshOpenSession();
     const Timestamp now = Now();
     status.selected = true;
-    status.project = project->m_name;
+    status.project = ToUtf8Text(project->m_name);
     Timestamp since;
     if (project->GetOpenSessionStart(since)) {
         status.punchedIn = true;

@@ -14,7 +14,7 @@ namespace hb {
 struct TrackerStatus {
     std::string database;      // the path of the open database; empty when none is open
     bool selected = false;     // a project is selected (its name may be empty)
-    std::string project;       // the selected project's name
+    std::string project;       // the selected project's name as UTF-8 text (ToUtf8Text)
     bool punchedIn = false;
     std::int64_t punchInTime = 0;    // Unix seconds of the open session's punch-in; 0 when punched out
     std::int64_t elapsedSeconds = 0; // from the punch-in to now; 0 when punched out

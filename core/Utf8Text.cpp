@@ -47,4 +47,23 @@ std::string ToUtf8Text(std::string_view bytes)
     return text;
 }
 
+std::string ToOneLineText(std::string_view bytes)
+{
+    const std::string text = ToUtf8Text(bytes);
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool highControl =
+            byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (highControl) {
+            line += ' ';
+            ++i;
+        } else {
+            line += byte < 0x20 || byte == 0x7F ? ' ' : text[i];
+        }
+    }
+    return line;
+}
+
 } // namespace hb

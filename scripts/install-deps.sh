@@ -12,7 +12,7 @@ packages=(
   strace util-linux
   librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev x11-utils
   libx11-dev libxss-dev dbus-daemon python3-dbus python3-dbusmock xdotool
-  syncthing timewarrior python3-icalendar hamster-time-tracker tzdata
+  syncthing timewarrior python3-icalendar hamster-time-tracker tzdata i3blocks
   fish zsh
 )
 missing=()

@@ -12,11 +12,15 @@
 #include "core/DatabaseLock.h"
 #include "platform/bus/TrackerNames.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/PrivateBus.h"
 #include "tests/support/SmallDisk.h"
 
 #include <QDialog>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <locale.h>
 
 namespace hb {
 namespace {
@@ -38,11 +42,18 @@ protected:
     // unchecked, offering the tracker on the session bus.
     void StartOnBus(const std::string& name = "work.tim")
     {
-        path = WriteDatabase({"Alpha", "Beta"}, "Alpha", false, name);
+        StartWith({"Alpha", "Beta"}, "Alpha", name, QDBusConnection::sessionBus());
+    }
+
+    // The same with these projects, on this bus.
+    void StartWith(const std::vector<std::string>& names, const std::string& selected, const std::string& name,
+                   const QDBusConnection& bus)
+    {
+        path = WriteDatabase(names, selected, false, name);
         ASSERT_TRUE(WriteDatabaseFileSetting(path));
         ASSERT_TRUE(WriteCommentBoxSetting(false));
         app = std::make_unique<CMainApp>(desktop);
-        app->SetDataExchangeBus(QDBusConnection::sessionBus());
+        app->SetDataExchangeBus(bus);
         app->InitInstance();
         ASSERT_TRUE(app->DataExchange()->IsStarted());
     }
@@ -229,6 +240,76 @@ TEST_F(TrackerBusTest, FollowingPrintsALineForEachChangeAndEachMinute)
     Window().ProjectList()->setCurrentRow(1); // Beta: Alpha is punched out first
     EXPECT_EQ(nextLine(), "out Beta 0:00") << "no line for the refused punch";
     EXPECT_FALSE(follow.canReadLine()) << "one line for one change";
+    follow.kill();
+    follow.waitForFinished();
+}
+
+// A name stored in the file's 8-bit characters goes out as the window shows
+// it, in UTF-8, and that name finds the project again.
+TEST_F(TrackerBusTest, NamesInTheFilesOwnCharactersCrossTheBusAsUtf8AndComeBack)
+{
+    StartWith({"beta", "Caf\xE9", "Alpha"}, "Caf\xE9", "work.tim", QDBusConnection::sessionBus());
+    EXPECT_EQ(Gdbus("Projects", {}).output, "(['Alpha', 'beta', 'Caf\u00e9'],)") << "the list's sorted order";
+    EXPECT_TRUE(Gdbus("Status", {}).output.contains("'project': <'Caf\u00e9'>"));
+    const test::ClientResult json = Cli({"status", "--json"});
+    EXPECT_TRUE(json.output.contains("\"project\":\"Caf\u00e9\"")) << json.output.toStdString();
+
+    ASSERT_EQ(Gdbus("Select", {"Alpha"}).exitCode, 0);
+    const test::ClientResult select = Gdbus("Select", {"Caf\u00e9"});
+    ASSERT_EQ(select.exitCode, 0) << select.error.toStdString();
+    EXPECT_EQ(Selected().m_name, "Caf\xE9");
+    const test::ClientResult punch = Cli({"punch", "in", "Caf\u00e9"});
+    ASSERT_EQ(punch.exitCode, 0) << punch.error.toStdString();
+    EXPECT_TRUE(Selected().IsPunchedIn());
+    EXPECT_EQ(ReadBack(path)->m_pSelected->m_name, "Caf\xE9") << "the stored name is kept";
+    EXPECT_TRUE(Gdbus("PunchIn", {"Caf\u00e9", ""}).error.contains("You are already punched on: Caf\u00e9"));
+}
+
+TEST_F(TrackerBusTest, JsonNumbersFromTheWindowHaveADotUnderACommaLocale)
+{
+    const locale_t german = ::newlocale(LC_ALL_MASK, "de_DE.UTF-8", locale_t(nullptr));
+    if (!german)
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (locales-all, or locale-gen de_DE.UTF-8)";
+    ::freelocale(german);
+    StartOnBus();
+    Window().RunCommand(kIdPunchIn);
+    clock.Advance(30 * 60);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "de_DE.UTF-8");
+    const test::ClientResult json = test::RunProgram(HOURBOOK_CLI, {"status", "--json"}, environment);
+    const QRegularExpression numbers("\"today_hours\":0\\.500000,\"period_hours\":[0-9]+\\.[0-9]{6}\\}$");
+    EXPECT_TRUE(numbers.match(json.output).hasMatch()) << json.output.toStdString();
+}
+
+// The session bus ends while the window runs: its Changed signals are gone,
+// and the follower reads the file the window goes on saving.
+TEST_F(TrackerBusTest, AFollowerGoesBackToTheFileWhenTheBusGoes)
+{
+    test::PrivateBus bus;
+    StartWith({"Alpha", "Beta"}, "Alpha", "work.tim", bus.Connection());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.Address());
+    QProcess follow;
+    follow.setProcessEnvironment(environment);
+    follow.start(HOURBOOK_CLI, {"status", "--follow", "--format", "{state} {project}"});
+    const auto nextLine = [&follow] {
+        if (!QTest::qWaitFor([&] { return follow.canReadLine(); }, kAnswerMs))
+            return QString("(no line)");
+        return QString::fromUtf8(follow.readLine()).trimmed();
+    };
+    ASSERT_EQ(nextLine(), "out Alpha");
+    Window().RunCommand(kIdPunchIn);
+    ASSERT_EQ(nextLine(), "in Alpha") << "the window's Changed on the bus";
+
+    bus.Stop();
+    Window().RunCommand(kIdPunchOut);
+    // Going back to the file may print the file's line as it was first.
+    QString line = nextLine();
+    if (line == "in Alpha")
+        line = nextLine();
+    EXPECT_EQ(line, "out Alpha");
+    Window().RunCommand(kIdPunchIn);
+    EXPECT_EQ(nextLine(), "in Alpha");
     follow.kill();
     follow.waitForFinished();
 }

@@ -4,6 +4,7 @@
 #include "cli/CliCommand.h"
 
 #include "core/DatabaseFile.h"
+#include "core/StatusSnapshot.h"
 #include "tests/core/ArchiveTestData.h"
 #include "tests/core/ChildProcess.h"
 #include "tests/core/FailingAllocation.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace hb {
@@ -39,6 +41,8 @@ TEST_F(CliFailureTest, MemoryRunningOutWhileReadingSaysSoWithStatusOne)
     // The one description of this length is the allocation that fails.
     constexpr std::size_t kLength = 40'000;
     SaveDatabase({std::string(kLength, 'd')});
+    // Without the status snapshot that the save left, status reads the file.
+    std::filesystem::remove(StatusSnapshotFileFor(path));
     std::ostringstream out;
     std::ostringstream err;
     cli::CliIo io{out, err};

@@ -119,7 +119,8 @@ TEST_F(CliTest, ProjectsListsHoursInThePeriod)
 {
     const CliRun run = RunCliWith({"projects", "--db", dbPath, "--from", "2026-12-02 00:00", "--to", "2026-12-03 00:00"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "      1.25\tAlpha\n     -0.50\tBeta\tTabbed\n      0.01\tGamma\n      0.00\tIdle\n      4.00\tMarathon\n");
+    // The tab in "Beta\tTabbed" would make a third column: it shows as a space.
+    EXPECT_EQ(run.out, "      1.25\tAlpha\n     -0.50\tBeta Tabbed\n      0.01\tGamma\n      0.00\tIdle\n      4.00\tMarathon\n");
 }
 
 TEST_F(CliTest, StatusOfThePunchedInProject)

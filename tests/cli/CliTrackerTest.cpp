@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace hb {
@@ -154,9 +155,10 @@ TEST_F(CliTrackerTest, FollowingWithoutAWindowPrintsALineEachMinuteFromTheFile)
     const std::vector<std::string> args{"--follow", "--db", dbPath};
     const std::optional<cli::CliOptions> options = cli::ParseCliOptions(args, {.status = true}, err);
     ASSERT_TRUE(options);
-    cli::StatusFollower follower(*options, io, [](const TrackerStatus& status) {
-        return cli::FormatStatusLine("{state} {project} {elapsed}", status);
-    });
+    cli::StatusFollower follower(
+        *options, io,
+        [](const TrackerStatus& status) { return cli::FormatStatusLine("{state} {project} {elapsed}", status); },
+        cli::MissingStatusLine);
     int exitCode = -1;
     ASSERT_TRUE(follower.Start(exitCode)) << err.str();
 
@@ -166,6 +168,65 @@ TEST_F(CliTrackerTest, FollowingWithoutAWindowPrintsALineEachMinuteFromTheFile)
     clock.Advance(60);
     follower.MinutePassed();
     EXPECT_EQ(out.str(), "out Alpha 0:00\nin Gamma 0:01\nin Gamma 0:02\n");
+}
+
+// Names from files written on older systems (8-bit characters) and names
+// with control characters, in every line a status bar or a script reads.
+TEST_F(CliTrackerTest, NamesAreUtf8OnOneLineAndAreFoundByTheirUtf8Form)
+{
+    {
+        CDatabase database("Office");
+        for (const char* name : {"Caf\xE9", "Two\tcolumns", "Two\nlines", "Plain"})
+            database.m_projects.push_back(std::make_unique<CProject>(name));
+        database.SelectProject("Caf\xE9");
+        test::ScriptedDesktop quiet;
+        ASSERT_TRUE(SaveDatabaseFile(dbPath, database, quiet, SaveOptions{false}));
+    }
+    EXPECT_EQ(RunCliWith({"status", "--db", dbPath, "--format", "{project}|{state}"}).out, "Caf\u00e9|out\n");
+    const auto json = RunCliWith({"status", "--db", dbPath, "--json"});
+    EXPECT_NE(json.out.find("\"project\":\"Caf\u00e9\""), std::string::npos) << json.out;
+    EXPECT_EQ(RunCliWith({"status", "--db", dbPath}).out, "Project: Caf\u00e9\nPunched in: no\n");
+    EXPECT_EQ(RunCliWith({"projects", "--db", dbPath}).out,
+              "      0.00\tCaf\u00e9\n      0.00\tTwo columns\n      0.00\tTwo lines\n      0.00\tPlain\n");
+
+    struct Case {
+        std::string given;
+        std::string stored;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"Two\tcolumns", "Two\tcolumns", "in Two columns"},
+        {"Plain", "Plain", "in Plain"},
+        {"Caf\u00e9", "Caf\xE9", "in Caf\u00e9"},
+        {"Two\nlines", "Two\nlines", "in Two lines"},
+        {"Caf\xE9", "Caf\xE9", "in Caf\u00e9"},
+    };
+    for (const Case& c : cases) {
+        const auto run = RunCliWith({"punch", "in", c.given, "--db", dbPath});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(ReadBack()->m_pSelected->m_name, c.stored) << "the stored name is kept";
+        EXPECT_EQ(RunCliWith({"status", "--db", dbPath, "--format", "{state} {project}"}).out, c.line + "\n");
+    }
+    const auto twice = RunCliWith({"punch", "in", "Caf\u00e9", "--db", dbPath});
+    EXPECT_EQ(twice.exitCode, 4);
+    EXPECT_EQ(twice.err, "hourbook-cli: You can't punch in twice.You are already punched on: Caf\u00e9\n");
+    ASSERT_EQ(RunCliWith({"select", "Plain", "--db", dbPath}).exitCode, 0);
+    ASSERT_EQ(RunCliWith({"select", "Caf\u00e9", "--db", dbPath}).exitCode, 0);
+    EXPECT_EQ(ReadBack()->m_pSelected->m_name, "Caf\xE9");
+    EXPECT_EQ(RunCliWith({"punch", "in", "Cafe", "--db", dbPath}).exitCode, 4);
+}
+
+// The status snapshot that a punch leaves is not believed over the file that
+// another program wrote since.
+TEST_F(CliTrackerTest, StatusIsTheFilesAfterAnotherProgramWroteIt)
+{
+    const std::string before = test::ReadFileBytes(dbPath);
+    ASSERT_EQ(RunCliWith({"punch", "in", "Gamma", "--db", dbPath}).exitCode, 0);
+    const std::vector<std::string> status{"status", "--db", dbPath, "--format", "{state} {project}"};
+    EXPECT_EQ(RunCliWith(status).out, "in Gamma\n");
+    std::ofstream(dbPath, std::ios::binary | std::ios::trunc) << before;
+    EXPECT_EQ(RunCliWith(status).out, "out Alpha\n");
+    EXPECT_EQ(RunCliWith({"status", "--db", dbPath}).out, "Project: Alpha\nPunched in: no\n");
 }
 
 TEST_F(CliTrackerTest, TheExitStatusMatchesTheFileWhenThePunchCannotBeSaved)

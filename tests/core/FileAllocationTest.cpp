@@ -7,6 +7,7 @@
 #include "core/Clock.h"
 #include "core/DatabaseFile.h"
 #include "core/DatedBackups.h"
+#include "core/StatusSnapshot.h"
 #include "tests/core/ArchiveTestData.h"
 #include "tests/core/FailingAllocation.h"
 #include "tests/core/ScriptedPrompts.h"
@@ -88,8 +89,42 @@ TEST(FileAllocationTest, AppendLeavesTheDestinationAsItWas)
     EXPECT_EQ(destination->m_projects.size(), 4u);
 }
 
+// Gives no folder for status snapshots while it lives: a save then makes no
+// snapshot, and every allocation it makes is the save's own.
+class NoSnapshotFolder {
+public:
+    NoSnapshotFolder() : m_cache(Value("XDG_CACHE_HOME")), m_home(Value("HOME"))
+    {
+        ::unsetenv("XDG_CACHE_HOME");
+        ::unsetenv("HOME");
+    }
+    ~NoSnapshotFolder()
+    {
+        Restore("XDG_CACHE_HOME", m_cache);
+        Restore("HOME", m_home);
+    }
+    NoSnapshotFolder(const NoSnapshotFolder&) = delete;
+    NoSnapshotFolder& operator=(const NoSnapshotFolder&) = delete;
+
+private:
+    static std::optional<std::string> Value(const char* name)
+    {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    static void Restore(const char* name, const std::optional<std::string>& value)
+    {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+    }
+
+    std::optional<std::string> m_cache;
+    std::optional<std::string> m_home;
+};
+
 TEST(FileAllocationTest, SaveSaysSoAndLeavesTheFiles)
 {
+    const NoSnapshotFolder noSnapshot;
     test::TempFolder folder;
     const std::string path = folder.File("work.tim");
     const std::string backup = BackupNameFor(path);
@@ -120,6 +155,27 @@ TEST(FileAllocationTest, SaveSaysSoAndLeavesTheFiles)
     EXPECT_EQ(ReadBytes(backup), current);
     // Whatever the failed saves left, the last one removed.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+}
+
+// The status snapshot comes after the file is in place: memory running out
+// while it is made leaves it out and nothing else.
+TEST(FileAllocationTest, StatusSnapshotWithoutMemoryIsLeftOut)
+{
+    test::TempFolder folder;
+    const std::string path = folder.File("work.tim");
+    const auto database = test::MakeWorkedExample();
+    test::ScriptedPrompts messages;
+    ASSERT_TRUE(SaveDatabaseFile(path, *database, messages, {false}));
+    const std::optional<FileIdentity> identity = IdentityOf(path);
+    ASSERT_TRUE(identity);
+    const std::string snapshot = StatusSnapshotFileFor(path);
+    const long failures = FailEachAllocation(
+        [&] {
+            ::unlink(snapshot.c_str());
+            WriteStatusSnapshot(path, *database, *identity);
+        },
+        [&](bool failed) { EXPECT_EQ(ReadStatusSnapshot(path).has_value(), !failed); });
+    EXPECT_GT(failures, 0);
 }
 
 TEST(FileAllocationTest, DatedBackupSaysSoAndLeavesNoHiddenFile)

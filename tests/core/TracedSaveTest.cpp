@@ -232,7 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailedCall{"FolderFlushFails", "fsync", 2, "EIO", 1,
                    {"File %s was saved but may not be on the disk yet: the disk reported an input/output error."},
                    "new", "old"},
-        FailedCall{"DatedBackupFails", "rename", 3, "ENOSPC", 0,
+        // The third rename puts the status snapshot in place; the fourth the
+        // dated backup.
+        FailedCall{"DatedBackupFails", "rename", 4, "ENOSPC", 0,
                    {"File %s was saved, but its dated backup could not be kept in %b: the disk is full."}, "new",
                    "old"}),
     [](const ::testing::TestParamInfo<FailedCall>& param) { return std::string(param.param.label); });

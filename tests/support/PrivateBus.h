@@ -33,7 +33,10 @@ public:
         EXPECT_TRUE(m_connected) << m_address.toStdString();
     }
 
-    ~PrivateBus()
+    ~PrivateBus() { Stop(); }
+
+    // Ends the daemon: every connection to the bus goes with it.
+    void Stop()
     {
         QDBusConnection::disconnectFromBus(m_name);
         m_daemon.terminate();

@@ -1,7 +1,7 @@
 // Points XDG_DATA_HOME at a new temporary folder for the whole run of a test
-// program, and XDG_STATE_HOME at a folder in it, and removes them at the end,
-// so that the dated backups and merge bases of the saves that tests make
-// never land in the user's folders. Programs the tests start inherit them.
+// program, and XDG_STATE_HOME and XDG_CACHE_HOME at folders in it, and
+// removes them at the end, so that the dated backups, merge bases and status
+// snapshots of the saves that tests make never land in the user's folders. Programs the tests start inherit them.
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +20,7 @@ public:
         m_path = pattern;
         ::setenv("XDG_DATA_HOME", m_path.c_str(), 1);
         ::setenv("XDG_STATE_HOME", (m_path + "/state").c_str(), 1);
+        ::setenv("XDG_CACHE_HOME", (m_path + "/cache").c_str(), 1);
     }
     ~PrivateDataHome()
     {
