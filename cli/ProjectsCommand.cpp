@@ -23,10 +23,11 @@ int RunProjectsCommand(Args args, CliIo& io)
     if (!db)
         return exitCode;
     db->RefreshOpenSession();
-    // The names alone, one a line, for shell completion.
+    // The names alone, one a line, for shell completion: in UTF-8, by which
+    // a name given back is found, and otherwise as stored.
     if (options->names) {
         for (const auto& project : db->m_projects)
-            io.out << ToOneLineText(project->m_name) << "\n";
+            io.out << ToUtf8Text(project->m_name) << "\n";
     } else {
         for (const auto& project : db->m_projects)
             io.out << Hours10(ProjectHoursInPeriod(*project, db->m_periodStart, db->m_periodEnd)) << "\t"
