@@ -4,11 +4,11 @@
 #include "DatabaseFileIo.h"
 #include "DatabaseCopies.h"
 #include "SaveTempFiles.h"
+#include "UserFolders.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <functional>
 #include <new>
@@ -138,13 +138,8 @@ int SetAsideInFolder(const std::string& path, const std::string& folder)
 
 std::string DatedBackupFolder()
 {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && data[0] == '/')
-        return std::string(data) + "/hourbook/backups";
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return std::string(home) + "/.local/share/hourbook/backups";
-    return {};
+    const std::string folder = UserFolder("XDG_DATA_HOME", ".local/share");
+    return folder.empty() ? folder : folder + "/backups";
 }
 
 std::string DatabaseCopyName(const std::string& path, const std::string& tag)

@@ -5,9 +5,9 @@
 #include "DatabaseFileIo.h"
 #include "DatedBackups.h"
 #include "SaveTempFiles.h"
+#include "UserFolders.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <new>
 
 namespace hb {
@@ -35,13 +35,7 @@ int KeepBase(const std::string& databasePath)
 
 std::string MergeBaseFolder()
 {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state && state[0] == '/')
-        return std::string(state) + "/hourbook";
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return std::string(home) + "/.local/state/hourbook";
-    return {};
+    return UserFolder("XDG_STATE_HOME", ".local/state");
 }
 
 std::string MergeBasePath(const std::string& databasePath)

@@ -4,11 +4,11 @@
 #include "DatabaseFileIo.h"
 #include "PeriodTotals.h"
 #include "SaveTempFiles.h"
+#include "UserFolders.h"
 #include "Utf8Text.h"
 
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <fcntl.h>
 #include <new>
 #include <sys/stat.h>
@@ -199,13 +199,7 @@ double OpenHours(Timestamp since, Timestamp now, Timestamp start, Timestamp end)
 
 std::string StatusSnapshotFolder()
 {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache && cache[0] == '/')
-        return std::string(cache) + "/hourbook";
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return std::string(home) + "/.cache/hourbook";
-    return {};
+    return UserFolder("XDG_CACHE_HOME", ".cache");
 }
 
 std::string StatusSnapshotFileFor(const std::string& databasePath)
