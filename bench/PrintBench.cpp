@@ -49,6 +49,10 @@ BENCHMARK_CAPTURE(PrintedDumpToPdf, QtPrinter, &QtPrinter)->Unit(benchmark::kMil
 
 int main(int argc, char** argv)
 {
+    // The benchmark prints to PDF files and shows nothing: it runs without a
+    // display unless a platform is named.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

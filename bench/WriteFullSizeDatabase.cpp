@@ -57,6 +57,11 @@ bool WriteTimewarriorData(const hb::CDatabase& db, const std::filesystem::path& 
 
 int main(int argc, char** argv)
 {
+    const char* usage = "usage: %s [--punchable N] FILE.tim [TIMEWARRIOR_FOLDER]\n";
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::printf(usage, argv[0]);
+        return 0;
+    }
     // --punchable N: room left for N punch-ins (a session each).
     int punchIns = 0;
     if (argc >= 3 && std::string(argv[1]) == "--punchable") {
@@ -64,8 +69,9 @@ int main(int argc, char** argv)
         argc -= 2;
         argv += 2;
     }
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s [--punchable N] FILE.tim [TIMEWARRIOR_FOLDER]\n", argv[0]);
+    // A file name never begins with "-": that is an option this program does not take.
+    if ((argc != 2 && argc != 3) || argv[1][0] == '-') {
+        std::fprintf(stderr, usage, argv[0]);
         return 2;
     }
     const std::unique_ptr<hb::CDatabase> db =
