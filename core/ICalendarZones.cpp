@@ -15,11 +15,6 @@ using Zone = ICalendarZones::Zone;
 
 constexpr std::int64_t kDay = 86400;
 
-std::int64_t WallSeconds(const CalendarTime& t)
-{
-    return UtcSeconds(t.year, t.month, t.day, t.hour, t.minute, t.second);
-}
-
 // The zone name in a zoneinfo path, "/usr/share/zoneinfo/Europe/Berlin" -> "Europe/Berlin".
 std::string ZoneOfPath(std::string path)
 {
@@ -91,7 +86,7 @@ std::optional<Rule> ParseYearlyRule(std::string_view text, int offsetFrom)
             if (const auto utc = ParseCompactUtcTime(value))
                 rule.untilUtc = *utc;
             else if (const auto wall = ParseCompactTime(value))
-                rule.untilUtc = WallSeconds(*wall) - offsetFrom;
+                rule.untilUtc = UtcSeconds(*wall) - offsetFrom;
             else
                 return std::nullopt;
         } else if (!(key == "INTERVAL" && value == "1") && key != "WKST") {
@@ -115,7 +110,7 @@ std::string ReadObservance(const ICalendarComponent& part, Observance& observanc
     const std::optional<int> offsetTo = to ? ParseOffset(to->value) : std::nullopt;
     if (!wall || !offsetFrom || !offsetTo)
         return "its " + where + " has no DTSTART, TZOFFSETFROM and TZOFFSETTO as 19701025T030000 and +0100";
-    observance = {WallSeconds(*wall), *offsetFrom, *offsetTo, std::nullopt};
+    observance = {UtcSeconds(*wall), *offsetFrom, *offsetTo, std::nullopt};
     if (const ICalendarProperty* dates = part.Property("RDATE"))
         return "its RDATE of line " + std::to_string(dates->line) + " lists dates, which are not read";
     if (const ICalendarProperty* rule = part.Property("RRULE")) {
@@ -250,14 +245,7 @@ ICalendarZones::ICalendarZones(const std::vector<ICalendarComponent>& calendars)
 ZonedTime ICalendarZones::ToUtc(const std::string& tzid, const CalendarTime& wall) const
 {
     if (tzid.empty() || tzid == m_localZone) {
-        std::tm fields{};
-        fields.tm_year = wall.year - 1900;
-        fields.tm_mon = wall.month - 1;
-        fields.tm_mday = wall.day;
-        fields.tm_hour = wall.hour;
-        fields.tm_min = wall.minute;
-        fields.tm_sec = wall.second;
-        if (const std::optional<std::int64_t> local = LocalSeconds(fields))
+        if (const std::optional<std::int64_t> local = LocalSeconds(wall))
             return {local, {}};
         return {std::nullopt, "a time that the local zone cannot represent"};
     }
@@ -266,7 +254,7 @@ ZonedTime ICalendarZones::ToUtc(const std::string& tzid, const CalendarTime& wal
         return {std::nullopt, "the time zone \"" + tzid + "\" has no VTIMEZONE in the file"};
     if (!zone->second.fault.empty())
         return {std::nullopt, "the time zone \"" + tzid + "\" cannot be read: " + zone->second.fault};
-    const std::int64_t seconds = WallSeconds(wall);
+    const std::int64_t seconds = UtcSeconds(wall);
     return {seconds - OffsetAt(zone->second, seconds), {}};
 }
 

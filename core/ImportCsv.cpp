@@ -16,6 +16,7 @@
 #include <charconv>
 #include <clocale>
 #include <ctime>
+#include <initializer_list>
 #include <locale.h>
 #include <map>
 
@@ -101,35 +102,41 @@ private:
     locale_t m_previous = locale_t(0);
 };
 
+// The fields of the text read whole by the first of the patterns that reads
+// it, or nothing.
+std::optional<std::tm> ReadByPatterns(const std::string& text, std::initializer_list<const char*> patterns)
+{
+    for (const char* pattern : patterns) {
+        std::tm parsed{};
+        const char* end = strptime(text.c_str(), pattern, &parsed);
+        if (end && *end == '\0')
+            return parsed;
+    }
+    return std::nullopt;
+}
+
 // A date: ISO, or the locale's (%x).
 bool ReadDate(const std::string& text, std::tm& fields)
 {
-    for (const char* pattern : {"%Y-%m-%d", "%x"}) {
-        std::tm parsed{};
-        const char* end = strptime(text.c_str(), pattern, &parsed);
-        if (end && *end == '\0') {
-            fields.tm_year = parsed.tm_year;
-            fields.tm_mon = parsed.tm_mon;
-            fields.tm_mday = parsed.tm_mday;
-            return true;
-        }
-    }
-    return false;
+    const std::optional<std::tm> parsed = ReadByPatterns(text, {"%Y-%m-%d", "%x"});
+    if (!parsed)
+        return false;
+    fields.tm_year = parsed->tm_year;
+    fields.tm_mon = parsed->tm_mon;
+    fields.tm_mday = parsed->tm_mday;
+    return true;
 }
 
+// A time of day, on a 24- or a 12-hour clock, the seconds optional.
 bool ReadClock(const std::string& text, std::tm& fields)
 {
-    for (const char* pattern : {"%H:%M:%S", "%H:%M", "%I:%M:%S %p", "%I:%M %p"}) {
-        std::tm parsed{};
-        const char* end = strptime(text.c_str(), pattern, &parsed);
-        if (end && *end == '\0') {
-            fields.tm_hour = parsed.tm_hour;
-            fields.tm_min = parsed.tm_min;
-            fields.tm_sec = parsed.tm_sec;
-            return true;
-        }
-    }
-    return false;
+    const std::optional<std::tm> parsed = ReadByPatterns(text, {"%H:%M:%S", "%H:%M", "%I:%M:%S %p", "%I:%M %p"});
+    if (!parsed)
+        return false;
+    fields.tm_hour = parsed->tm_hour;
+    fields.tm_min = parsed->tm_min;
+    fields.tm_sec = parsed->tm_sec;
+    return true;
 }
 
 // "2026-12-12T09:00:00+01:00" as written, or "2026-12-12 09:00" as local time.

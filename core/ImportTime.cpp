@@ -22,22 +22,17 @@ std::optional<int> Digits(std::string_view text, std::size_t pos, std::size_t co
     return value;
 }
 
-bool ValidFields(int year, int month, int day, int hour, int minute, int second)
+bool ValidFields(const CalendarTime& t)
 {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12 || hour > 23 || minute > 59 || second > 59)
+    if (t.month < 1 || t.month > 12 || t.hour > 23 || t.minute > 59 || t.second > 59)
         return false;
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return day >= 1 && day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+    const bool leap = (t.year % 4 == 0 && t.year % 100 != 0) || t.year % 400 == 0;
+    return t.day >= 1 && t.day <= kDays[t.month - 1] + (t.month == 2 && leap ? 1 : 0);
 }
 
 struct DateTimeFields {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
+    CalendarTime time;
     std::size_t end = 0; // where the text after the time begins
 };
 
@@ -53,15 +48,15 @@ std::optional<DateTimeFields> ReadDateTimeFields(std::string_view text)
     if (!year || !month || !day || !hour || !minute || text[4] != '-' || text[7] != '-' ||
         (text[10] != 'T' && text[10] != ' ') || text[13] != ':')
         return std::nullopt;
-    DateTimeFields fields{*year, *month, *day, *hour, *minute, 0, 16};
+    DateTimeFields fields{{*year, *month, *day, *hour, *minute, 0}, 16};
     if (fields.end < text.size() && text[fields.end] == ':') {
         const auto seconds = Digits(text, fields.end + 1, 2);
         if (!seconds)
             return std::nullopt;
-        fields.second = *seconds;
+        fields.time.second = *seconds;
         fields.end += 3;
     }
-    if (!ValidFields(fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second))
+    if (!ValidFields(fields.time))
         return std::nullopt;
     return fields;
 }
@@ -80,13 +75,29 @@ std::int64_t UtcSeconds(int year, int month, int day, int hour, int minute, int 
     return days * 86400 + hour * 3600 + minute * 60 + second;
 }
 
+std::int64_t UtcSeconds(const CalendarTime& t)
+{
+    return UtcSeconds(t.year, t.month, t.day, t.hour, t.minute, t.second);
+}
+
+std::optional<std::int64_t> LocalSeconds(const CalendarTime& t)
+{
+    std::tm fields{};
+    fields.tm_year = t.year - 1900;
+    fields.tm_mon = t.month - 1;
+    fields.tm_mday = t.day;
+    fields.tm_hour = t.hour;
+    fields.tm_min = t.minute;
+    fields.tm_sec = t.second;
+    return LocalSeconds(fields);
+}
+
 std::optional<std::int64_t> ParseIsoTime(std::string_view text)
 {
     const std::optional<DateTimeFields> fields = ReadDateTimeFields(text);
     if (!fields)
         return std::nullopt;
-    const std::int64_t local =
-        UtcSeconds(fields->year, fields->month, fields->day, fields->hour, fields->minute, fields->second);
+    const std::int64_t local = UtcSeconds(fields->time);
     const std::string_view zone = text.substr(fields->end);
     if (zone == "Z")
         return local;
@@ -115,14 +126,7 @@ std::optional<std::int64_t> ParseLocalTime(std::string_view text)
     }
     if (!rest.empty())
         return std::nullopt;
-    std::tm local{};
-    local.tm_year = fields->year - 1900;
-    local.tm_mon = fields->month - 1;
-    local.tm_mday = fields->day;
-    local.tm_hour = fields->hour;
-    local.tm_min = fields->minute;
-    local.tm_sec = fields->second;
-    return LocalSeconds(local);
+    return LocalSeconds(fields->time);
 }
 
 std::optional<CalendarTime> ParseCompactTime(std::string_view text)
@@ -133,10 +137,12 @@ std::optional<CalendarTime> ParseCompactTime(std::string_view text)
     const auto hour = Digits(text, 9, 2);
     const auto minute = Digits(text, 11, 2);
     const auto second = Digits(text, 13, 2);
-    if (text.size() != 15 || text[8] != 'T' || !year || !month || !day || !hour || !minute || !second ||
-        !ValidFields(*year, *month, *day, *hour, *minute, *second))
+    if (text.size() != 15 || text[8] != 'T' || !year || !month || !day || !hour || !minute || !second)
         return std::nullopt;
-    return CalendarTime{*year, *month, *day, *hour, *minute, *second};
+    const CalendarTime time{*year, *month, *day, *hour, *minute, *second};
+    if (!ValidFields(time))
+        return std::nullopt;
+    return time;
 }
 
 std::optional<std::int64_t> ParseCompactUtcTime(std::string_view text)
@@ -146,7 +152,7 @@ std::optional<std::int64_t> ParseCompactUtcTime(std::string_view text)
     const std::optional<CalendarTime> t = ParseCompactTime(text.substr(0, text.size() - 1));
     if (!t)
         return std::nullopt;
-    return UtcSeconds(t->year, t->month, t->day, t->hour, t->minute, t->second);
+    return UtcSeconds(*t);
 }
 
 std::optional<std::int64_t> LocalSeconds(const std::tm& fields)

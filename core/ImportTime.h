@@ -10,24 +10,6 @@
 
 namespace hb {
 
-// Seconds since 1970 UTC of a calendar time given in UTC.
-std::int64_t UtcSeconds(int year, int month, int day, int hour, int minute, int second);
-
-// "2026-12-12T09:00:00Z", "2026-12-12T09:00:00+01:00" (or -0500), with a
-// space in place of the T and the seconds optional.
-std::optional<std::int64_t> ParseIsoTime(std::string_view text);
-
-// "2026-12-12 09:00:00" (or with a T, the seconds optional, a fraction of a
-// second ignored) as local time.
-std::optional<std::int64_t> ParseLocalTime(std::string_view text);
-
-// The local calendar time of the fields (their daylight-saving flag left to
-// the C library's zone rules).
-std::optional<std::int64_t> LocalSeconds(const std::tm& fields);
-
-// Timewarrior's form, "20261212T090000Z".
-std::optional<std::int64_t> ParseCompactUtcTime(std::string_view text);
-
 // A date and time as written, in no zone yet.
 struct CalendarTime {
     int year = 1970;
@@ -37,14 +19,32 @@ struct CalendarTime {
     int minute = 0;
     int second = 0;
 };
+
+// Seconds since 1970 UTC of a calendar time given in UTC.
+std::int64_t UtcSeconds(int year, int month, int day, int hour, int minute, int second);
+std::int64_t UtcSeconds(const CalendarTime& time);
+
+// A local date and time (tm_year, tm_mon, tm_mday, tm_hour, tm_min, tm_sec)
+// as seconds since 1970, through the C library's zone rules (the
+// daylight-saving flag left to them); nothing where the library cannot
+// represent it.
+std::optional<std::int64_t> LocalSeconds(const std::tm& fields);
+std::optional<std::int64_t> LocalSeconds(const CalendarTime& time);
+
+// "2026-12-12T09:00:00Z", "2026-12-12T09:00:00+01:00" (or -0500), with a
+// space in place of the T and the seconds optional.
+std::optional<std::int64_t> ParseIsoTime(std::string_view text);
+
+// "2026-12-12 09:00:00" (or with a T, the seconds optional, a fraction of a
+// second ignored) as local time.
+std::optional<std::int64_t> ParseLocalTime(std::string_view text);
+
+// Timewarrior's form, "20261212T090000Z".
+std::optional<std::int64_t> ParseCompactUtcTime(std::string_view text);
+
 // The same form without its "Z", "20261212T090000", as iCalendar writes
 // local times.
 std::optional<CalendarTime> ParseCompactTime(std::string_view text);
-
-// A local date and time (tm_year, tm_mon, tm_mday, tm_hour, tm_min, tm_sec)
-// as seconds since 1970, through the C library's zone rules; nothing where
-// the library cannot represent it.
-std::optional<std::int64_t> LocalSeconds(const std::tm& fields);
 
 // Whether the time fits a database's 32-bit timestamps from 1970 on.
 bool FitsTimestamp(std::int64_t seconds);
